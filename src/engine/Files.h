@@ -1,0 +1,40 @@
+// The packaged assets and the writable folder. A relative path names an asset; an absolute one stands as it is.
+// Every step of writing is virtual, so that a test can make the disk fail at any of them.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    Files(const std::string& assetFolder, const std::string& writableFolder);
+    virtual ~Files() = default;
+
+    // Absolute, and ending in a separator.
+    const std::string& WritableFolder() const { return mWritableFolder; }
+    virtual std::string FullPath(const std::string& path) const;
+    bool Exists(const std::string& path) const;
+    std::optional<std::vector<std::uint8_t>> Read(const std::string& path) const;
+
+    // Null when the file can't be made. Whatever it returns must be handed to Close.
+    virtual std::FILE* Create(const std::string& path);
+    virtual bool Write(std::FILE* file, std::span<const std::uint8_t> bytes);
+    // True once everything written is on the disk.
+    virtual bool Sync(std::FILE* file);
+    virtual bool Close(std::FILE* file);
+    // Replaces `to` in one step.
+    virtual bool Rename(const std::string& from, const std::string& to);
+    virtual bool Remove(const std::string& path);
+
+private:
+    std::string mAssetFolder;
+    std::string mWritableFolder;
+};
+
+} // namespace engine

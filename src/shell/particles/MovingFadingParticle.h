@@ -1,0 +1,19 @@
+#pragma once
+
+#include "shell/particles/FadingParticle.h"
+#include "shell/particles/VelocityBlend.h"
+
+// A FadingParticle that moves.
+class MovingFadingParticle : public FadingParticle {
+public:
+    using FadingParticle::FadingParticle;
+
+    bool updateF(float step) override;
+
+    // Sets the destination too, so call it first.
+    void setSrcVector(float x, float y) { mVelocity.mSrcVector = mVelocity.mDstVector = {x, y}; }
+    void setDstVector(float x, float y) { mVelocity.mDstVector = {x, y}; }
+    void setVectorSpd(float speed) { mVelocity.mVectorSpd = speed; }
+
+    VelocityBlend mVelocity;
+};

@@ -1,0 +1,103 @@
+// The title screen. Its rules, drawing and particles are in menu/.
+#pragma once
+
+#include "framework/BRAnimation.h"
+#include "screens/Screen.h"
+#include "shell/ParticleManager.h"
+#include "shell/StandardDialog.h"
+
+class MainMenu : public Screen, public StandardDialogListener {
+public:
+    // The design studio and the quit question have no button on the screen.
+    enum ButtonId {
+        BUTTON_NONE = 0,
+        BUTTON_JOURNEY = 2,
+        BUTTON_DESIGN = 3,
+        BUTTON_HIGH_SCORES = 4,
+        BUTTON_OPTIONS = 5,
+        BUTTON_HOW_TO_PLAY = 6,
+        BUTTON_QUIT = 7,
+        BUTTON_STUDIO = 11,
+        BUTTON_SHARE = 12,
+    };
+    enum class TitleState { Appearing, ShineRising, ShineFalling };
+
+    explicit MainMenu(GameApp* app);
+    ~MainMenu() override;
+
+    void TouchBegan(int x, int y, unsigned touchId) override;
+    void TouchMoved(int x, int y, unsigned touchId) override;
+    void TouchEnded(int x, int y, unsigned touchId) override;
+    Board* UpdateF(float step) override;
+    void UpdateIdleF(float step) override;
+    void Draw(Graphics* g) override;
+    void InputEnded(int id, const char* text) override;
+    void BackButtonPressed() override;
+    void Update() override;
+    void ButtonDepress(int id) override;
+    void AddedToManager() override;
+    void standardDialogClosed(Board* dialog, int result) override;
+
+    // Rules
+    AlphaButton* mJourneyButton = nullptr;
+    AlphaButton* mHighScoresButton = nullptr;
+    AlphaButton* mOptionsButton = nullptr;
+    AlphaButton* mHowToPlayButton = nullptr;
+    AlphaButton* mStudioButton = nullptr;
+    AlphaButton* mShareButton = nullptr;
+    int mTick = 0;
+    int mAction = BUTTON_NONE; // waits for the transition to cover the screen
+    bool mRatePending = false;
+    float mRateDelay = 0;
+
+    // The framed panel, the title and the water
+    float mFrameX = 582;
+    float mFrameY = 363;
+    bool mIntroDone = false;
+    bool mFramePulseUp = false;
+    float mFrameScale = 0.05f;
+    float mFrameAlpha = 0;
+    float mFrameAlphaSpeed = 1;
+    float mGlowAlpha = 0;
+    bool mGlowRising = true;
+    float mGlowSpeed = 2;
+    TitleState mTitleState = TitleState::Appearing;
+    float mTitleScale = 0.8f;
+    float mTitleAlpha = 0;
+    float mTitleAlphaSpeed = 1;
+    float mTitleShine = 0;
+    float mTitleX = 400;
+    float mTitleY = 85;
+    float mWaterOffset = 0;
+
+    // Particles
+    BRAnimation mGoldDustAnimation;
+    BRAnimation mVeilAnimationA;
+    BRAnimation mVeilAnimationB;
+    ParticleManager mGoldDust;
+    ParticleManager mSparkles;
+    ParticleManager mVeilParticles;
+
+private:
+    void InitButtons();
+    void Transition();
+    void StartJourney();
+    bool ShowDueRatePrompt(float step);
+
+    void Animate(float step);
+    void GrowPanel(float step);
+    void BreathePanel(float step);
+    void PulseGlow(float step);
+    void AnimateTitle(float step);
+
+    void DrawScenery(Graphics* g);
+    void DrawFrame(Graphics* g) const;
+    void DrawPanelContent(Graphics* g);
+    void DrawTitle(Graphics* g) const;
+
+    void InitParticleAnimations();
+    void EmitParticles();
+    void AddParticle();
+    void UISparklesUpdate();
+    void AddBrideParticle();
+};

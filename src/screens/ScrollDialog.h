@@ -1,0 +1,58 @@
+// A see-through popup drawn as a scroll: its caps roll apart while it opens and together while it closes, and then it
+// pops itself. Whoever opens one pushes it over the current board, and the scene owns it from then on.
+#pragma once
+
+#include "framework/AlphaButtonManager.h"
+#include "framework/Board.h"
+#include "screens/common/HeldGroups.h"
+
+class ScrollDialog : public Board {
+public:
+    enum class State { Opening, Open, Closing };
+
+    void TouchBegan(int x, int y, unsigned touchId) override;
+    void TouchMoved(int x, int y, unsigned touchId) override;
+    void TouchEnded(int x, int y, unsigned touchId) override;
+    Board* UpdateF(float step) override;
+    void Draw(Graphics* g) override;
+    void BackButtonPressed() override;
+
+    virtual void Update() {}
+    virtual void AddedToManager() = 0;
+    virtual void RemovedFromManager() {}
+    virtual void Resize(int x, int y, int width, int height);
+    virtual void ButtonDepress(int id) = 0;
+
+    int mX = 0;
+    int mY = 0;
+    int mWidth = 0;
+    int mHeight = 0;
+    HeldGroups mGroups;
+    AlphaButtonManager mButtons;
+    bool mDim;       // darken the screen behind
+    bool mFadeDim;   // let the darkening follow the scroll
+    float mOpen = 0; // 0 rolled up, 1 unrolled
+    State mState = State::Opening;
+
+protected:
+    enum class Size { Standard, Large };
+
+    ScrollDialog(int boardId, Size size, bool dim, bool fadeDim);
+
+    // Ends a subclass's constructor: builds and places its buttons and starts to unroll.
+    void Show();
+    void Unroll();
+    void RollUp();
+    // False while the scroll rolls up; otherwise the press is heard and counts.
+    bool AcceptPress();
+
+    // Both draw in canvas coordinates: the content lies on the parchment, the title on the top cap.
+    virtual void DrawContent(Graphics* g, int alpha) = 0;
+    virtual void DrawTitle(Graphics* g, int capY) = 0;
+    virtual void RolledUp();
+
+private:
+    void DrawDim(Graphics* g) const;
+
+    Size mSize;
+};

@@ -1,0 +1,61 @@
+// The renderer on OpenGL ES 2. It needs a current context for all its life.
+#pragma once
+
+#include "engine/Files.h"
+#include "engine/Renderer.h"
+#include "engine/desktop/Pixels.h"
+#include "engine/desktop/Viewport.h"
+
+namespace engine {
+
+class GlRenderer : public Renderer {
+public:
+    explicit GlRenderer(const Files& files);
+    ~GlRenderer() override;
+
+    // False when the driver refused the shader.
+    bool IsReady() const { return mProgram != 0; }
+
+    // Clears the window to black and resets the state.
+    void BeginFrame(const Viewport& viewport);
+    // The whole window, bars included.
+    Pixels ReadWindow();
+    Pixels ReadTarget(const Texture& target);
+    // Waits until everything drawn so far has been rasterised.
+    void Finish();
+
+    std::shared_ptr<Texture> Upload(const Pixels& pixels);
+    std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override;
+    void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) override;
+
+private:
+    class GlTexture;
+
+    std::shared_ptr<Texture> CreateTexture(const std::string& path) override;
+    void ClearTarget() override;
+
+    std::shared_ptr<GlTexture> MakeTexture(int width, int height, const void* rgba);
+    void BindFramebuffer(const Texture* target);
+    void ApplyState();
+    void ApplyScissor(bool test, Box box);
+    void ApplyAlphaWrites(bool on);
+    void BindTexture(const GlTexture& texture);
+
+    const Files& mFiles;
+    Viewport mViewport;
+    unsigned mProgram = 0;
+    int mTransformLocation = -1;
+    std::shared_ptr<GlTexture> mWhite;
+
+    // What the context holds now. Textures share it: they must know whether the context is still there when they go,
+    // and that their names may be handed out again.
+    struct Bound {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        Box viewport;
+        RenderState state;
+    };
+    std::shared_ptr<Bound> mBound = std::make_shared<Bound>();
+};
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/desktop/Pixels.h"
+
+#include "engine/desktop/Surface.h"
+
+#include <SDL_image.h>
+#include <cstring>
+
+namespace engine {
+
+Surface AsRgba(Surface surface)
+{
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32)
+        return surface;
+    return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+Surface LoadRgba(const std::string& fullPath)
+{
+    return AsRgba(Surface(IMG_Load(fullPath.c_str())));
+}
+
+Pixels ToPixels(const SDL_Surface& rgba)
+{
+    Pixels pixels(rgba.w, rgba.h);
+    const auto* row = static_cast<const char*>(rgba.pixels);
+    for (int y = 0; y < rgba.h && rgba.w > 0; ++y, row += rgba.pitch)
+        std::memcpy(&pixels.At(0, y), row, size_t(rgba.w) * sizeof(Color));
+    return pixels;
+}
+
+std::optional<Pixels> Pixels::Load(const std::string& fullPath)
+{
+    const Surface surface = LoadRgba(fullPath);
+    if (!surface)
+        return std::nullopt;
+    return ToPixels(*surface);
+}
+
+bool Pixels::Save(const std::string& fullPath) const
+{
+    constexpr int kJpegQuality = 90;
+    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(data.data()), width, height, 32,
+                                                          width * int(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
+    if (!view)
+        return false;
+    if (fullPath.ends_with(".jpg"))
+        return IMG_SaveJPG(view.get(), fullPath.c_str(), kJpegQuality) == 0;
+    return IMG_SavePNG(view.get(), fullPath.c_str()) == 0;
+}
+
+} // namespace engine

@@ -1,0 +1,6 @@
+#include "support/HeadlessEngine.h"
+
+std::string BakedAssetFolder()
+{
+    return ORMALIS_ASSET_DIR;
+}

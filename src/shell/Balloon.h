@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/BRAnimation.h"
+#include "framework/Graphics.h"
 #include "shell/Tint.h"
 
 #include <array>
@@ -8,7 +9,6 @@
 #include <string_view>
 
 class AlphaButton;
-class Graphics;
 class PCImage;
 class SoundEffect;
 
@@ -171,7 +171,7 @@ private:
     void fade();
     int revealLetter();
     void moveMouth();
-    void showButton(AlphaButton* button, int id, int x);
+    void showButton(AlphaButton* button, PCImage* image, int x);
     void drawPortrait(Graphics* g) const;
     void drawText(Graphics* g) const;
     void drawButtons(Graphics* g) const;

@@ -11,7 +11,7 @@
 
 class BoardScene;
 class OMTransition;
-struct GameFile;
+class GameFile;
 
 // The application: it loads what lives for the whole run, switches between screens, plays their music and keeps the
 // tables that they share. The host scene creates the one instance, gGameApp. The member functions are in shell/app/,

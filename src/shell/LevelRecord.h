@@ -2,7 +2,7 @@
 
 #include <array>
 
-struct GameFile;
+class GameFile;
 
 inline constexpr int kLevelCount = 76;
 

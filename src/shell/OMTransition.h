@@ -11,6 +11,7 @@
 // once mState reads TRANSITION_COVERED; the new screen sets TRANSITION_FADE_IN.
 class OMTransition : public Transition {
 public:
+    // The cover always starts at the top-left of the canvas.
     OMTransition(int x, int y, int width, int height);
 
     void SetState(int state) override;
@@ -20,7 +21,6 @@ public:
     virtual void DrawOverlay(Graphics* g);
     void GoldGlitter();
 
-    int mState = TRANSITION_IDLE;
     float mAlpha = 255;
     bool mGlitter = false;
     bool mSilent = false; // the glitter starts without its sound; stays set until a screen clears it
@@ -32,8 +32,6 @@ private:
     void AddGlitterParticle(bool additive);
     void DrawCover(Graphics* g) const;
 
-    int mX = 0;
-    int mY = 0;
     int mWidth = 0;
     int mHeight = 0;
     BRAnimation mGlitterAnimation;

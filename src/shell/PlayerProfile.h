@@ -2,7 +2,7 @@
 
 #include <array>
 
-struct GameFile;
+class GameFile;
 
 // What the game remembers of the player outside the saved journey. There is one, gPlayerProfile; the screens reach it
 // through GameApp::profile(), change its fields directly and decide when to save.

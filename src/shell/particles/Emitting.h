@@ -9,6 +9,8 @@
 class BRAnimation;
 class PCImage;
 
+inline constexpr float kDegreesPerRadian = 57.29578f;
+
 struct Vector2 {
     float x = 0;
     float y = 0;

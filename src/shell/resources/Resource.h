@@ -12,7 +12,7 @@ class SoundEffect;
 struct AtlasResource {
     PCImage** global = nullptr;
     const char* file = nullptr; // without its ending
-    bool linearDraw = true;
+    bool smooth = false;        // asks for linear filtering, whatever the texture came with
 
     std::string pictureFile() const;
     std::string pieceListFile() const;

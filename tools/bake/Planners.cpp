@@ -1,0 +1,25 @@
+#include "bake/Planners.h"
+
+#include "bake/pictures/PictureJobs.h"
+
+namespace bake {
+namespace {
+
+using Planner = void (*)(const Path& sources, Plan& plan);
+
+// Jobs start in this order, so the kinds with the longest jobs come first.
+constexpr Planner kPlanners[] = {
+    PlanPictures,
+};
+
+} // namespace
+
+Plan PlanEverything(const Path& sources)
+{
+    Plan plan;
+    for (const Planner planner : kPlanners)
+        plan.Attempt([&] { planner(sources, plan); });
+    return plan;
+}
+
+} // namespace bake

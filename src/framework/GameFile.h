@@ -1,0 +1,108 @@
+// The game's one way to files. A relative path names a shipped asset.
+//
+// A reader holds the whole file in memory. A writer fills a temporary file, which replaces the real one on closing,
+// and only if every byte reached the disk: neither a crash nor a full disk can cost the old file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class GameFile {
+public:
+    static constexpr int kNoCharacter = -1024;
+
+    explicit GameFile(std::vector<std::uint8_t> bytes);
+    explicit GameFile(std::span<const std::uint8_t> borrowed) : mData(borrowed) {}
+    GameFile(std::FILE* temporary, std::string path);
+    GameFile(const GameFile&) = delete;
+    GameFile& operator=(const GameFile&) = delete;
+    // A writer that was not closed leaves the old file as it was.
+    ~GameFile();
+
+    // All or nothing.
+    bool Read(void* buffer, int size, int count);
+    // Up to max - 1 bytes of a line; the line ends that follow are skipped.
+    bool ReadLine(char* buffer, int max);
+    // A decimal number, saturated to an int.
+    bool ReadInt(int* out);
+    int ReadChar();
+    void Step(int bytes);
+    void Rewind() { mPosition = 0; }
+    bool eof() const { return mPosition >= mData.size(); }
+    int DataSize() const { return int(mData.size()); }
+    std::span<const std::uint8_t> Rest() const { return mData.subspan(mPosition); }
+
+    bool Write(const void* buffer, int size, int count);
+    bool Close();
+    std::FILE* GetFile() const { return mFile; }
+
+private:
+    void Skip(std::string_view characters);
+
+    std::vector<std::uint8_t> mOwned;
+    std::span<const std::uint8_t> mData;
+    size_t mPosition = 0;
+
+    std::FILE* mFile = nullptr;
+    std::string mPath;
+    bool mWriteFailed = false;
+};
+
+// Only the mode's first character counts: 'r' or 'w'. Null for a file that is missing or empty, or can't be made.
+GameFile* GameFileOpen(const char* path, const char* mode);
+GameFile* GameFileOpen(const char* data, int size);
+// Deletes the handle. For a writer, true only when the new file is whole and in place.
+bool GameFileClose(GameFile* file);
+
+inline bool GameFileRead(void* buffer, int size, int count, GameFile* file)
+{
+    return file->Read(buffer, size, count);
+}
+inline bool GameFileWrite(const void* buffer, int size, int count, GameFile* file)
+{
+    return file->Write(buffer, size, count);
+}
+inline bool GameFileReadString(char* buffer, int max, GameFile* file)
+{
+    return file->ReadLine(buffer, max);
+}
+inline bool GameFileReadInt(int* out, GameFile* file)
+{
+    return file->ReadInt(out);
+}
+inline int GameFileReadChar(GameFile* file)
+{
+    return file->ReadChar();
+}
+inline void GameFileUnreadChar(GameFile* file)
+{
+    file->Step(-1);
+}
+inline bool GameFileEOF(GameFile* file)
+{
+    return file->eof();
+}
+inline void GameFileRewind(GameFile* file)
+{
+    file->Rewind();
+}
+inline int GameFileGetSize(GameFile* file)
+{
+    return file ? file->DataSize() : 0;
+}
+bool GameFileCheckExists(const char* path);
+// 0 when the file was removed.
+int GameFileDelete(const char* path);
+
+// The line reader for a standard stream: null at its end.
+char* GameFileReadString(char* buffer, int size, std::FILE* file);
+
+// A reader that closes itself; null like GameFileOpen.
+std::unique_ptr<GameFile> OpenForReading(const std::string& path);
+// Empty when the file is missing.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes);

@@ -1,0 +1,41 @@
+// The drawing context that the scene hands to every Draw. Image draws become quads of one batch, which is drawn when
+// the texture, the blend mode, the clip or the scale changes: a screen drawn from shared atlases takes few calls.
+// The draws are listed in drawing/ImageDrawing.h, the state and the other text operations in drawing/DrawContext.h.
+#pragma once
+
+#include "framework/drawing/DrawContext.h"
+
+class Graphics final : public DrawContext {
+public:
+    Graphics(int width, int height);
+    explicit Graphics(const PCImage* target) : DrawContext(target) {}
+
+    void FlushQuads() { Flush(); }
+    void ClearQuads();
+
+    // One unit larger than the canvas, so that no edge shows.
+    void DrawScreen(Image image) override;
+    // The sector between two angles, about the image's centre.
+    void DrawImagePieF(Image image, float x, float y, float fromDegrees, float toDegrees);
+
+    void WriteString(std::string_view text, int x, int y, int n = -1, int align = ALIGN_LEFT);
+    void WriteStringCropped(std::string_view text, int x, int y, int maxWidth);
+    int CroppedStringWidth(std::string_view text, int maxWidth) const;
+
+    // The typewriter: between two resets, limit + 1 glyphs are drawn in all.
+    void WriteStringF_CC(int limit, std::string_view text, float x, float y, int n, int align);
+    void WriteStringF_ResetCC() { mTypedGlyphs = 0; }
+
+    // y is the block's top. An empty line takes half a line's height.
+    void WriteStringWordWrapped(std::string_view text, int x, int y, int width, int align,
+                                int typewriterLimit = kNoLimit);
+    int WordWrappedHeight(std::string_view text, int width) const;
+
+private:
+    void DrawSprite(const Sprite& sprite) override;
+    void DrawQuad(const engine::Texture& texture, const Quad& quad) override;
+    void Flush() override;
+    int LineStep(std::string_view line) const;
+
+    int mTypedGlyphs = 0;
+};

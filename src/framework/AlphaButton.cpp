@@ -1,6 +1,7 @@
 #include "framework/AlphaButton.h"
 
 #include "framework/Graphics.h"
+#include "framework/Layout.h"
 #include "platform/Utilities.h"
 
 #include <algorithm>
@@ -19,6 +20,15 @@ void SetForState(std::array<T, AlphaButton::kStates>& values, int state, T value
 }
 
 } // namespace
+
+AlphaButton::AlphaButton(int id, LayoutElement* element) : AlphaButton(id)
+{
+    if (!element)
+        return;
+    setPosition(element->x, element->y);
+    if (element->image)
+        setImage(element->image->image.get(), true);
+}
 
 AlphaButton::~AlphaButton()
 {

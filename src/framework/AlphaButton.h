@@ -9,8 +9,8 @@
 
 class Graphics;
 class ImageFont;
-class LayoutElement;
 class PCImage;
+struct LayoutElement;
 
 // A ticked check box is pressed.
 enum ButtonState {

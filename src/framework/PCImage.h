@@ -61,6 +61,7 @@ public:
     FRect GetCelRect(int col, int row) const;
 
     bool LoadAtlas(const char* file, bool withResExt);
+    const std::vector<AtlasPiece>& AtlasPieces() const { return mPieces; }
     int GetAtlasIndex(std::string_view name) const;
     bool HasAtlasRect(std::string_view name) const { return GetAtlasIndex(name) >= 0; }
     FRect GetAtlasRect(std::string_view name) const { return GetAtlasRect(GetAtlasIndex(name)); }

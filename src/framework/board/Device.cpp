@@ -22,7 +22,7 @@ bool LoadId(std::span<char> id, int lineNumber, const char* fallback)
         CopyText(id, fallback);
         return true;
     }
-    char line[63]{};
+    char line[64]{};
     for (int i = 0; i < lineNumber; ++i)
         file->ReadLine(line, sizeof line);
     std::string_view rest = line;

@@ -1,0 +1,179 @@
+// What real OpenGL makes of the three drawing contexts.
+#include "framework/BufferedGraphics.h"
+#include "framework/Fixtures.h"
+#include "framework/LegacyGraphics.h"
+
+namespace {
+
+constexpr int kSide = 256;
+
+// Pixels further apart than rounding can explain.
+int CountDifferences(const engine::Pixels& a, const engine::Pixels& b)
+{
+    const auto apart = [](int x, int y) { return std::abs(x - y) > 3; };
+    int count = 0;
+    for (size_t i = 0; i < a.data.size(); ++i) {
+        const engine::Color p = a.data[i], q = b.data[i];
+        count += apart(p.r, q.r) || apart(p.g, q.g) || apart(p.b, q.b);
+    }
+    return count;
+}
+
+class RealGl : public testing::Test {
+protected:
+    explicit RealGl(engine::Size window = {})
+        : mDevice({.dataFolder = "", .realGl = true, .size = {kSide, kSide}, .glWindow = window})
+    {
+        Board::SetRealSize(kSide, kSide);
+        AddPicture(mDevice, "quarters.png", 32, 16);
+        AddFont(mDevice);
+        mPicture = std::make_unique<PCImage>("quarters.png", 0u, false);
+        mFont = std::make_unique<ImageFont>("fonts/test.fnt", false);
+    }
+
+    template <typename Context, typename Paint>
+    engine::Pixels Frame(Paint paint)
+    {
+        mDevice.BeginFrame();
+        Context g(kSide, kSide);
+        g.SetInvertY(true);
+        paint(g);
+        if constexpr (std::is_same_v<Context, Graphics>)
+            g.FlushQuads();
+        return mDevice.ReadPixels();
+    }
+
+    template <typename Paint>
+    static void Record(PCImage& target, Paint paint)
+    {
+        const std::unique_ptr<BufferedGraphics> recorder(target.GetGraphics());
+        recorder->BeginDraw();
+        paint(*recorder);
+        recorder->EndDraw();
+    }
+
+    HeadlessEngine mDevice;
+    std::unique_ptr<PCImage> mPicture;
+    std::unique_ptr<ImageFont> mFont;
+};
+
+TEST_F(RealGl, BatchedImmediateAndRecordedDrawingAgree)
+{
+    PCImage* picture = mPicture.get();
+    picture->SetCols(2, false, false);
+    const auto paint = [&](auto& g) {
+        const auto right = picture->GetCelRect(1);
+        g.DrawImageScaledF(picture, 128, 128, 8, 16, 0, 0);
+        g.DrawImage(picture, 10, 10);
+        g.DrawImageCel(picture, 60, 10, 1);
+        g.DrawImageF(picture, 90.25f, 10.25f, right);
+        g.DrawImageRotatedF(picture, 200, 40, 30, 5, 3);
+        g.DrawImageRotatedF(picture, 40, 80, -70, right, 0, 4);
+        g.DrawImageScaledF(picture, 120, 80, 2, 1.5f, right, 4, -2);
+        g.DrawImageRotatedAndScaledF(picture, 60, 190, 110, 1.5f, 2, 3, 1);
+        g.SetColorizeImages(true);
+        g.SetColor(255, 128, 0, 128);
+        g.DrawImageRotatedAndScaledF(picture, 190, 190, 15, 2, 2, right, 0, 0);
+        g.SetDrawMode(BLEND_ADDITIVE);
+        g.DrawImage(picture, 112, 120);
+        g.SetDrawMode(BLEND_NORMAL);
+        g.SetFont(mFont.get());
+        g.WriteStringF("an oak", 128.5f, 220, -1, ALIGN_CENTER);
+    };
+
+    const engine::Pixels batched = Frame<Graphics>(paint);
+    EXPECT_EQ(batched.At(12, 12), kRed);
+    EXPECT_EQ(batched.At(39, 12), kGreen);
+    EXPECT_EQ(batched.At(12, 23), kBlue);
+    EXPECT_EQ(batched.At(65, 23), kWhite);
+    EXPECT_EQ(CountDifferences(batched, Frame<LegacyGraphics>(paint)), 0);
+
+    PCImage target(kSide, kSide);
+    Record(target, paint);
+    // A target is filled from its other end, so a slanting edge may claim a pixel more or less.
+    EXPECT_LE(CountDifferences(batched, Frame<Graphics>([&](Graphics& g) { g.DrawImage(&target, 0, 0); })), 4);
+}
+
+TEST_F(RealGl, ARenderTargetShowsUprightInEveryContext)
+{
+    PCImage target(32, 32);
+    Record(target, [&](BufferedGraphics& g) { g.DrawImage(mPicture.get(), 0, 0); });
+    const auto showTarget = [&](auto& g) { g.DrawImage(&target, 0, 0); };
+    const engine::Pixels expected = Frame<Graphics>([&](Graphics& g) { g.DrawImage(mPicture.get(), 0, 0); });
+    ASSERT_EQ(expected.At(2, 2), kRed);
+    EXPECT_EQ(CountDifferences(expected, Frame<Graphics>(showTarget)), 0);
+    EXPECT_EQ(CountDifferences(expected, Frame<LegacyGraphics>(showTarget)), 0);
+
+    // A recording's source rectangle counts from the top, as the picture is seen.
+    PCImage copy(32, 16);
+    Record(copy, [&](BufferedGraphics& g) { g.DrawImage(&target, copy.GetCelRect(0), copy.GetCelRect(0)); });
+    EXPECT_EQ(CountDifferences(expected, Frame<Graphics>([&](Graphics& g) { g.DrawImage(&copy, 0, 0); })), 0);
+
+    Record(target, [](BufferedGraphics&) {});
+    EXPECT_EQ(Frame<Graphics>(showTarget).At(2, 2), kBlack);
+}
+
+TEST_F(RealGl, PaintingATargetMidFrameLeavesTheFrameAlone)
+{
+    PCImage target(32, 16);
+    const auto frame = [&](bool interrupted) {
+        return Frame<Graphics>([&](Graphics& g) {
+            g.SetClipRect(0, 0, 100, 70);
+            g.SetScale(2, 2, 0, 0);
+            g.SetDrawMode(BLEND_ADDITIVE);
+            g.DrawImage(mPicture.get(), 20, 20);
+            if (interrupted)
+                Record(target, [&](BufferedGraphics& recorder) { recorder.DrawImage(mPicture.get(), 0, 0); });
+            g.DrawImage(mPicture.get(), 30, 25);
+            g.ResetDraw();
+        });
+    };
+    EXPECT_EQ(CountDifferences(frame(false), frame(true)), 0);
+    EXPECT_EQ(Frame<Graphics>([&](Graphics& g) { g.DrawImage(&target, 0, 0); }).At(30, 14), kWhite);
+}
+
+TEST_F(RealGl, ATargetCanBePaintedThroughTheBatch)
+{
+    PCImage target(32, 16);
+    const engine::Pixels pixels = Frame<Graphics>([&](Graphics& g) {
+        target.BeginDraw(&g);
+        g.DrawImage(mPicture.get(), 0, 0);
+        target.EndDraw(&g);
+        g.DrawImage(&target, 100, 100);
+    });
+    EXPECT_EQ(CountDifferences(pixels, Frame<Graphics>([&](Graphics& g) { g.DrawImage(mPicture.get(), 100, 100); })),
+              0);
+}
+
+TEST_F(RealGl, APieShowsItsSectorCounterClockwiseFromTheRight)
+{
+    const auto pie = [&](float from, float to) {
+        return Frame<Graphics>([&](Graphics& g) { g.DrawImagePieF(mPicture.get(), 0, 0, from, to); });
+    };
+    const engine::Pixels quarter = pie(90, 0);
+    EXPECT_EQ(std::count(quarter.data.begin(), quarter.data.end(), kBlack), kSide * kSide - 16 * 8);
+    EXPECT_EQ(quarter.At(30, 1), kGreen);
+    EXPECT_EQ(
+        CountDifferences(pie(-10, 1000), Frame<Graphics>([&](Graphics& g) { g.DrawImage(mPicture.get(), 0, 0); })), 0);
+}
+
+class RealGlInAWideWindow : public RealGl {
+protected:
+    RealGlInAWideWindow() : RealGl({4 * kSide, 2 * kSide}) {}
+};
+
+TEST_F(RealGlInAWideWindow, QuadsKeepTheClipThatTheyWereDrawnUnder)
+{
+    const engine::Pixels pixels = Frame<Graphics>([&](Graphics& g) {
+        g.PushState();
+        g.SetClipRect(10, 20, 30, 40);
+        g.DrawScreen(mPicture.get());
+        g.PopState();
+    });
+    // The picture is doubled, behind a bar as wide as one side.
+    EXPECT_EQ(pixels.At(kSide + 20, 40), kRed);
+    EXPECT_EQ(pixels.At(kSide + 79, 119), kRed);
+    EXPECT_EQ(std::count(pixels.data.begin(), pixels.data.end(), kBlack), std::ssize(pixels.data) - 60 * 80);
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "bake/Planners.h"
 
+#include "bake/fonts/FontJobs.h"
 #include "bake/pictures/PictureJobs.h"
 
 namespace bake {
@@ -10,6 +11,7 @@ using Planner = void (*)(const Path& sources, Plan& plan);
 // Jobs start in this order, so the kinds with the longest jobs come first.
 constexpr Planner kPlanners[] = {
     PlanPictures,
+    PlanFonts,
 };
 
 } // namespace

@@ -46,6 +46,21 @@ double SourceLine::Number(std::string_view text) const
     return value;
 }
 
+unsigned SourceLine::Colour(std::string_view text) const
+{
+    if (text.size() != 6 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos)
+        Fail("'" + std::string(text) + "' is not a colour like ffdc60");
+    return static_cast<unsigned>(std::stoul(std::string(text), nullptr, 16));
+}
+
+std::string SourceLine::Text() const
+{
+    std::string text;
+    for (const std::string& word : words)
+        text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
 std::vector<SourceLine> ReadSourceLines(const Path& file)
 {
     std::vector<SourceLine> lines;

@@ -32,6 +32,8 @@ struct SourceLine {
     [[noreturn]] void Fail(const std::string& reason) const;
     int Integer(std::string_view text) const;
     double Number(std::string_view text) const;
+    unsigned Colour(std::string_view text) const; // six hexadecimal digits, as 0xRRGGBB
+    std::string Text() const;                     // the words with single blanks between them
 };
 
 // The lines that hold any words. A '#' at the start of a word opens a comment.

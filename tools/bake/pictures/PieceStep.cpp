@@ -131,10 +131,7 @@ Image JoinCels(const Piece& piece, Cels cels)
 Step PlanPiece(const Piece& piece, ArtFolder& art)
 {
     const CelSource source = FindSource(piece, art);
-    std::string words;
-    for (const std::string& word : piece.line.words)
-        words += word + " ";
-    return {piece.name, Digest({CodeDigest("pictures"), words, source.key}),
+    return {piece.name, Digest({CodeDigest("pictures"), piece.line.Text(), source.key}),
             [piece, source] { return JoinCels(piece, source.render()).Bytes(); }};
 }
 

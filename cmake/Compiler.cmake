@@ -22,6 +22,8 @@ if(ORMALIS_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+    # The instrumentation makes GCC see reads of unset members inside std::variant.
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
 # Collects the .cpp files under the given folders, so that adding a file needs no change to the build.

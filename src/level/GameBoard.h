@@ -32,7 +32,6 @@
 #include <vector>
 
 class AlphaButton;
-class BCParticles;
 class GameApp;
 struct SavedGame;
 
@@ -244,9 +243,8 @@ public:
     int mLevelAmulets = 7;
     int mLevelCoins = 1;
     int mLevelCrownRange = 30;
-    Grid mPuzzle{nullptr, nullptr, nullptr};
+    Grid mPuzzle;
     Grid mDesignGrid{this, nullptr, nullptr}; // the whole lattice, which the studio draws as lines
-    Grid mRotateGrid{this, nullptr, nullptr}; // scratch for Grid::Rotate
     std::vector<Grid> mPieces;                // the pool: on the belt, held, in the case or free
 
     // The tick
@@ -428,4 +426,316 @@ public:
     ParticleManager mParticles2; // over the fairy and the enemy too
     ParticleManager mParticles3; // under the belt's pieces
     ParticleManager mParticles4; // inside the bonus meter
+
+private:
+    struct Placement;
+    enum class GainHold { Short, Long };
+    struct Speech {
+        std::string text;
+        int pause = 0;
+        int life = 0; // ticks; 0 stays until it is closed
+        bool hasOk = false;
+        int x = 775; // the tip of the balloon's pointer
+        int y = 325;
+        int side = BALLOON_ABOVE_LEFT;
+    };
+
+    // The steps of the operations above, under the names of their files.
+
+    // Construction
+    void LayOutCaseAndAmulets();
+    void BuildAnimations();
+    void StartJourney(int gameMode);
+    void LoadNextSong();
+    void ResetRules();
+    void ResetPieces(bool keepCase);
+    void ResetConveyor();
+    void ResetMeters();
+    void ResetCompanions();
+    void EmptyPiece(Grid& piece) const;
+    void ApplyLevelMasks(Grid& piece) const;
+    Grid* TakeFreePiece();
+    int IndexOf(const Grid& piece) const;
+    PlayerProfile& Profile() const;
+
+    // LevelSetUp
+    void TakeLevelNumbers(const LevelRecord& record);
+    bool ReadJewelry();
+    void PlaceJewelry();
+    void LayOutLattice(Grid& grid) const;
+    void HoldCellSheets();
+
+    // Tick
+    void MoveCompanions(float step);
+    void UpdateIntro();
+    void UpdatePlay();
+    void UseTool();
+    void UpdateBonusGroup();
+    void UpdateSurroundings();
+    bool LeadsToContestStory() const;
+    void LeaveLevel();
+
+    // Input
+    void TurnBySecondFinger(int request);
+    void LiftFinger(int x, int y);
+    bool IsPressed() const;
+    void TakePress();
+    void ShowInfo(const std::string& name, int value);
+    void ClearInfo();
+
+    // Buttons
+    static void SetTouchable(std::initializer_list<AlphaButton*> buttons, bool touchable);
+    bool TakesCommands() const;
+    void ToggleTool(int tool);
+
+    // PauseMenu
+    void OpenPauseMenu();
+
+    // Feed
+    int CountBeltPieces(int leftOf) const;
+    bool MayFeed() const;
+    void FeedPiece();
+    float TakeFeedSpeed(float usual);
+    void HurryShortBelt();
+    bool RerollWaitingPieces();
+    void Reroll(Grid& piece);
+    bool MayEnter(Grid& piece);
+    void DropWaitingPieces();
+    void RequestFeed();
+    int GiftSize() const;
+    bool GiftMustFit() const;
+    void RollGift(Grid& piece);
+    FabergeFit RollFabergePiece(Grid& piece);
+
+    // Belt
+    void MoveBelt(float step);
+    void PaceRider(Grid& piece, const Grid* ahead) const;
+    void AgeRider(Grid& piece);
+    void MoveHolders();
+    void KeepPlaceOnBelt(const Grid& piece);
+    BeltHolder* HolderOf(const Grid& piece);
+
+    // BeltPresses
+    void PressBeltPiece(Grid& piece);
+    void PickUpFromBelt(Grid& piece);
+    void OpenEggOnBelt(Grid& piece);
+    bool OpenEgg(Grid& piece);
+    void Collect(Grid& item);
+    void CollectScroll(const Grid& scroll);
+    void PolishOnBelt(Grid& piece);
+    void CarveOnBelt(Grid& piece, Cell& cell);
+
+    // HeldPiece
+    void Hold(Grid& piece, bool fitsSomewhere);
+    static void PlayPickUpSound(const Grid& piece);
+    void RecordHeldPiece(Grid& piece);
+    void CarryHeldPiece();
+    void AnimateTurn(Grid& piece);
+    void StartTurn(Grid& piece);
+    void CompleteTurn(Grid& piece);
+    bool PutDown(Grid& piece);
+    void LetGo(Grid& piece);
+    void ReturnToBelt(Grid& piece, BeltHolder& holder);
+    void LoseHeldPiece();
+
+    // Placing
+    Placement FillPendingCells();
+    bool TimePlacement();
+    void PraisePlacement(const Placement& placement, int gain);
+    void FeedBonusMeter(const Placement& placement);
+    void SpreadColors();
+    void TurnOpal(Cell& cell);
+    void TurnGroupSlot(Cell& cell);
+
+    // Rewards
+    FlyingText* ShowNumber(int gain, int x, int y, ImageFont* font, int hold);
+    void ShowGain(int gain, int x, int y, GainHold hold);
+    FlyingText* ShowValueAward(int value, int x, int y);
+    void AddPowerUp(int kind, int x, int y, const BRAnimation& trail, int path);
+
+    // Burster
+    bool BursterTakes(const Grid& piece) const;
+    void Burst(Grid& piece);
+    void ChargeForBurst(int price);
+    void LightBurster();
+    void DimBurster();
+    void CloseBurster();
+    void DigestInBurster();
+    void PulseBurster();
+
+    // Meters
+    void RunSand();
+    void UseTimeScroll(const Grid& scroll, ParticleManager& layer, int flightTicks);
+    void FillBonusMeter();
+    void DrainBonusMeter();
+    void ReleaseGlitter();
+    void WarnByGlow(bool start, bool stop);
+    float ProgressBarWidth() const;
+    void TakeNewValue();
+
+    // Tools
+    void MarkToolTarget(Cell& cell, bool fills);
+    void CarveCell(Cell& cell);
+    void FillCell(Cell& cell);
+    void SpendTool(int& uses, int& usedInLevel);
+    void SendToolUses(int tool, int uses, int flightTicks);
+    void EndHint();
+    void ClearHintMarks();
+
+    // Case
+    int FreeCasePlaceUnder(const Grid& piece) const;
+    void StoreInCase(Grid& piece, int place);
+    void ShowInCase(Grid& piece, int place);
+    void SettleCasePieces();
+    void HoverCasePlace(Grid& piece, JewelCaseSlot& slot);
+    void UseCasePlace(Grid& piece, int place);
+    void TakeFromCase(Grid& piece, int place);
+    bool CanUseScroll(const Grid& scroll) const;
+    void UseCaseScroll(Grid& scroll, int place);
+    void UseClover(const Grid& scroll, int flightTicks);
+    static void PlayScrollSounds();
+    void UseUpGoldenEyeScroll();
+    void RunMagicPolisher(JewelCaseSlot& slot);
+
+    // Enemies
+    int DrawEnemyKind() const;
+    const BRAnimation& SparkleOf(int enemyKind) const;
+    void DropLoot(int kind);
+
+    // Balloons
+    void Raise(Balloon& balloon, const Speech& speech) const;
+    void RaiseFairyBalloon(int size, int portrait, const Speech& speech);
+    void Say(const std::string& text);
+    void UpdateBalloons();
+    void ActOutSpeech(int balloonEvent);
+    void DeleteBalloons();
+
+    // Tutorial
+    bool TakesBreather();
+    void ShowTutorialStep(int step);
+    std::string TextOfStep(int step) const;
+    void LabelSlots();
+    void StartTutorialPointer(int step);
+    void FollowExample();
+    void UpdateTutorialPointer();
+    void MarkHintShown(int hint);
+    void ShowContestNote();
+    void ShowTipInPlay();
+    void GiveLevelTip(int tip);
+
+    // TutorialChoice
+    void ChooseTutorialStep();
+    bool IsStepPending(int step) const;
+    bool IsStepDue(int step);
+    bool IsFreeHandStepDue(int step) const;
+    const Grid* ExampleOnBelt(int step) const;
+    int UntaughtGlowingAmulet() const;
+    bool NeedsTurnReminder();
+    void HintAtTurnedPlace();
+
+    // JewelLife
+    void FadeScroll(Grid& scroll);
+    void UpdatePieceSparkles(Grid& piece) const;
+
+    // LevelEnd
+    void WatchForEnd();
+    bool GainsHaveLanded() const;
+    bool TopUpBonusMeter();
+    void Judge();
+    void ShowOffJewelry();
+    void Congratulate();
+    void UpdateWinSign();
+    void ShowEndSign(int jingle, int kind);
+    bool FadeJewelry();
+    void Console();
+    const char* ToolAdvice() const;
+    void BlinkLives();
+
+    // Contests
+    void ForbidScroll(int kind);
+
+    // Saving
+    void TakeEquipment(const SavedGame& game);
+    void LoadCase(const SavedGame& game);
+    void LandWhatStillFlies();
+    void RecordBestValue();
+    void ForgetLevelHints();
+    int NextJourneyLevel() const;
+    SavedGame JourneySoFar();
+
+    // Flights
+    void FlyToolScroll(const Grid& scroll, int tool);
+    void FlyTimeScroll(const Grid& scroll, ParticleManager& layer);
+    void FlyWitchScroll(Vector2 from);
+    void FlyAmuletHome(const Grid& amulet);
+    void FlyAmuletAtEnemy(int kind);
+    void FlyCoin(ParticleManager& layer, float x, float y, int sparkles);
+    void FlyDustToMeter(int x, int y, int density, float speed);
+    void FlyDustToValue(int density);
+    void FlyDust(Vector2 from, const CubicBezierCurve& curve, int density, float speed);
+
+    // Bursts
+    void AddSplinters(const BRRect& cellBox, int color);
+    void AddEggStars(const Grid& piece);
+    void AddBursterLightning();
+    void AddGoldSparkles(const Cell& cell, int count);
+
+    // Glitter
+    void AddPieceGlitter(const Grid& piece);
+    void AddSlotGlitter(const Cell& slot);
+    void AddMeterBubble();
+    void AddProgressBubbles(float barWidth, bool counting);
+
+    // Studio
+    void OpenStudio();
+    void OpenDesign();
+    void ShowStudioHelp();
+    void UpdateStudio();
+    void UseStudioTool();
+    void ChooseBrush(int index);
+    void DropBrush();
+    void OpenDesignWindow(int window, int unlocked);
+    void CloseDesignWindow();
+    void PickFromWindow(int place);
+    void PressStudioButton(int id);
+    void StartNewDesign(int gridType);
+
+    // StudioPainting
+    void Paint(Cell& cell, int color, bool withPearl);
+    void OutlineDesign();
+    void MarkPicture(int slot);
+    void ErasePicture(int slot);
+
+    // Drawing
+    void DrawPlay(Graphics* g);
+    void DrawJewelry(Graphics* g) const;
+    static void DrawButton(Graphics* g, AlphaButton* button);
+    void DrawConveyor(Graphics* g);
+    void DrawHolder(Graphics* g, const BeltHolder& holder) const;
+    void DrawJewelCase(Graphics* g);
+    static void DrawWorkingEye(Graphics* g, const Grid& scroll, const JewelCaseSlot& slot);
+    void DrawBurster(Graphics* g) const;
+    void DrawBursterMouth(Graphics* g) const;
+    void DrawTutorialPointer(Graphics* g) const;
+    void DrawHeldPiece(Graphics* g);
+
+    // PanelDrawing
+    void DrawPanels(Graphics* g) const;
+    void DrawInfo(Graphics* g, int x, int nameY, int aloneY) const;
+    void DrawPurse(Graphics* g) const;
+    void DrawValue(Graphics* g) const;
+    void DrawAmulets(Graphics* g) const;
+    void DrawTools(Graphics* g) const;
+
+    // MeterDrawing
+    void DrawHourglass(Graphics* g) const;
+    void DrawBonusMeter(Graphics* g);
+    void DrawMeterGlow(Graphics* g) const;
+
+    // StudioDrawing
+    void DrawStudio(Graphics* g);
+    void DrawStudioLabels(Graphics* g) const;
+    void DrawDesignThumbs(Graphics* g) const;
+    void DrawBrushes(Graphics* g) const;
+    void DrawDesignWindow(Graphics* g) const;
 };

@@ -9,6 +9,7 @@
 
 class GameBoard;
 class Graphics;
+class MovingFadingAnimationParticle;
 class ParticleManager;
 class PCImage;
 
@@ -25,6 +26,7 @@ enum PowerUpKind : int {
 class PowerUp {
 public:
     enum State { FLIGHT, FINALE, LINGER };
+    static constexpr int kHighPath = 1; // the slot of glitters that burst higher up, like fireworks
 
     PowerUp() = default;
     // `slot` is a glitter's path, or the story's place (1 to 6) for a jewelry, which alone uses the last two arguments.
@@ -87,7 +89,7 @@ private:
     void FlyGlitter(float step);
     void FlyStoryJewelry(float step);
     void Pace(float acceleration, float braking, float step);
-    void EndFlightAt(float end);
+    bool EndFlightAt(float end, float restAt);
     void Drift(float step);
     void Finale(float step);
     void OpenGoldenEye(float step);
@@ -95,6 +97,7 @@ private:
     void Dissolve(int denseDust, int thinDust, float step);
     void DrawPicture(Graphics* g, float alpha) const;
     void DrawGoldenEye(Graphics* g) const;
+    MovingFadingAnimationParticle& SpawnDust(float x, float y);
     void AddTrailDust();
     void AddBurstDust();
     float CentreX() const { return mX + mWobbleX; }

@@ -1,0 +1,38 @@
+// The fairy's lessons, in the order in which they are tried. A step's number is also that of its text, its pointer and
+// its counter in the profile.
+#pragma once
+
+enum TutorialStep : int {
+    STEP_WELCOME = 0,
+    STEP_GOAL = 1,
+    STEP_SLOTS = 2,
+    STEP_PICK_UP = 3,
+    STEP_TURN = 4,
+    STEP_FIRST_PLACED = 5,
+    STEP_BURSTER = 6,
+    STEP_JEWEL_CASE = 7,
+    STEP_BONUS_METER = 8,
+    STEP_BONUS_GROUP = 9,
+    STEP_LEVEL_3 = 10,
+    STEP_LEVEL_4 = 11,
+    STEP_EGG = 12,
+    STEP_LEVEL_5 = 13,
+    STEP_SCROLL = 14,
+    STEP_FILLER = 15,
+    STEP_POLISHER = 16,
+    STEP_THIEF = 17,
+    STEP_CONTEST = 18,
+    STEP_LEVEL_7 = 19,
+    STEP_OPAL = 20,
+    STEP_MIXED_GEM = 21,
+    STEP_CARVER = 22,
+    STEP_WITCH = 23,
+    STEP_DRAGON = 24,
+    STEP_TURN_REMINDER = 25,
+    STEP_HOURGLASS = 26,
+    STEP_AMULET = 27,
+    STEP_CARVE_JEWELRY = 28,
+    STEP_CARVE_MORE = 29,
+    STEP_POLISHED = 30,
+    STEP_MISFIT = 31,
+};

@@ -1,0 +1,138 @@
+// The fairy's speech balloon, from its making to its fading away.
+#include "level/GameBoard.h"
+
+#include "engine/Log.h"
+#include "framework/Graphics.h"
+
+#include <cstring>
+
+namespace {
+
+int SizeFor(std::size_t length, bool nonBlocking)
+{
+    if (nonBlocking && length < 70)
+        return length < 20 ? BALLOON_SMALL : BALLOON_MEDIUM;
+    // A button takes the room of thirty letters.
+    return length < (nonBlocking ? 135 : 105) ? BALLOON_MEDIUM_LARGE : BALLOON_NORMAL;
+}
+
+} // namespace
+
+void GameBoard::FairyUpdate()
+{
+    const bool mayTalk = !mBalloon || mBalloon->mPause == 0;
+    for (int sparkles = mFairy.Update(mTickCount, mEnemy.mActive, mayTalk); sparkles > 0; --sparkles)
+        AddFairyParticle();
+}
+
+// Fills a new balloon, places it and starts it. A blocking one is answered with "Ok".
+void GameBoard::Raise(Balloon& balloon, const Speech& speech) const
+{
+    balloon.setFastText(true);
+    balloon.setPos(speech.x, speech.y, speech.side);
+    balloon.addPage(speech.text);
+    if (speech.hasOk)
+        balloon.setYesButton("Ok");
+    balloon.setPause(speech.pause);
+    balloon.mTimer = speech.life;
+    balloon.submit();
+    balloon.mouseMove(mMouseX, mMouseY, true);
+}
+
+void GameBoard::RaiseFairyBalloon(int size, int portrait, const Speech& speech)
+{
+    mBalloon.reset();
+    mBalloon = std::make_unique<Balloon>(0, size, portrait, true);
+    if (size == BALLOON_SMALL)
+        mBalloon->mAlign = ALIGN_CENTER;
+    Raise(*mBalloon, speech);
+    mBalloonNonBlocking = !speech.hasOk;
+}
+
+void GameBoard::AddFairyBalloon(const char* text, int pause, int side, bool nonBlocking)
+{
+    const std::size_t length = std::strlen(text);
+    const int size = SizeFor(length, nonBlocking);
+    Speech speech{.text = text, .pause = pause, .life = 7 * static_cast<int>(length) + 200, .side = side};
+    if (side == BALLOON_BELOW_LEFT && size != BALLOON_NORMAL) {
+        speech.x = 757;
+        speech.y = 323;
+    }
+    RaiseFairyBalloon(size, PORTRAIT_NONE, speech);
+    mBalloonNonBlocking = nonBlocking;
+}
+
+// A passing remark, under which play goes on.
+void GameBoard::Say(const std::string& text)
+{
+    AddFairyBalloon(text.c_str(), 0, BALLOON_BELOW_LEFT, true);
+}
+
+void GameBoard::UpdateBalloons()
+{
+    if (!mBalloon->mFadingIn && mBalloon->mAlpha == 0) {
+        DeleteBalloons();
+        return;
+    }
+    if (mBalloon->mFadingIn && mBalloon->mTimer == 1) {
+        hideInfoBalloon();
+        return;
+    }
+    const int event = mBalloon->update();
+    if (mBalloon->mFadingIn)
+        ActOutSpeech(event);
+    for (Balloon* extra : {mBalloon2.get(), mBalloon3.get()})
+        if (extra)
+            extra->update();
+}
+
+void GameBoard::ActOutSpeech(int balloonEvent)
+{
+    if (balloonEvent == BALLOON_PAGE_STARTED) {
+        mFairy.Chatter();
+    } else if (balloonEvent != BALLOON_NO_EVENT) {
+        if (mTutorialPointerStep != 0)
+            mFairy.Celebrate(true);
+        mFairy.mTalk = false;
+        mFairy.mTalkFrame = 0;
+    }
+}
+
+void GameBoard::DeleteBalloons()
+{
+    mBalloon.reset();
+    mBalloon2.reset();
+    mBalloon3.reset();
+    mBalloonNonBlocking = mTutorialStopsFeed = false;
+}
+
+void GameBoard::hideInfoBalloon()
+{
+    engine::Log("ORMALIS hideInfoBalloon passed some shit");
+    mTutorialPointerShowing = false;
+    if (mBalloon)
+        mFairy.mTalk = false;
+    // The studio does not see a balloon through its fade.
+    if (mDesignMode)
+        DeleteBalloons();
+    for (Balloon* balloon : {mBalloon.get(), mBalloon2.get(), mBalloon3.get()})
+        if (balloon)
+            balloon->mFadingIn = false;
+}
+
+bool GameBoard::handleBalloonMessage(int result)
+{
+    if (result < BALLOON_NEXT) {
+        engine::Log("ORMALIS: balloon mouseup returned 0");
+        return false;
+    }
+    engine::Log("ORMALIS: balloon mouseup returned > 0");
+    TakePress();
+    if (result == BALLOON_NEXT) {
+        engine::Log("ORMALIS: was next button");
+    } else if (result == BALLOON_YES || result == BALLOON_NO) {
+        engine::Log("ORMALIS: hide info balloon");
+        hideInfoBalloon();
+    }
+    return true;
+}

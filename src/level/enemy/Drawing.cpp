@@ -1,0 +1,82 @@
+#include "level/Enemy.h"
+
+#include "framework/DrawScopes.h"
+#include "framework/Graphics.h"
+#include "framework/PCImage.h"
+#include "level/Motion.h"
+#include "shell/Resources.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kBarAboveBottom = 51;
+constexpr int kBarFillHeight = 21;
+
+int Whole(float value)
+{
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+void Enemy::Draw(Graphics* g)
+{
+    if (mDefeated || (mWon && mScale != 1))
+        DrawLeaving(g);
+    else if (mScale < 1)
+        DrawGrowing(g);
+    else
+        DrawStanding(g);
+    mOwnParticles->draw(g);
+}
+
+int Enemy::BarFillWidth() const
+{
+    return std::min(Whole(mMeter / 100.f * 110 + 2), IMAGE_ENEMY_PROGRESSBAR_FILL->GetWidth());
+}
+
+void Enemy::DrawGrowing(Graphics* g) const
+{
+    const float width = mScale * mImage->GetWidth();
+    const float height = mScale * mImage->GetHeight();
+    const int left = Whole(mX + mWobbleX + (mImage->GetWidth() - width) / 2);
+    const int top = Whole(mY + mWobbleY + (mImage->GetHeight() - height) / 2);
+    g->DrawImage(mGlowImage, left, top, Whole(width), Whole(height));
+    const Tinted faded(g, Whole(mAlpha));
+    g->DrawImage(mImage, left, top, Whole(width), Whole(height));
+
+    const float barWidth = mScale * IMAGE_ENEMY_PROGRESSBAR->GetWidth();
+    const int barHeight = Whole(mScale * IMAGE_ENEMY_PROGRESSBAR->GetHeight());
+    const int x = Whole(left + width / 2 - barWidth / 2);
+    const int y = Whole(top + height - mScale * kBarAboveBottom);
+    g->DrawImage(IMAGE_ENEMY_PROGRESSBAR_FILL, FRect(x, y, Whole(mScale * BarFillWidth()), barHeight),
+                 FRect(0, 0, BarFillWidth(), kBarFillHeight));
+    g->DrawImage(IMAGE_ENEMY_PROGRESSBAR, x, y, Whole(barWidth), barHeight);
+}
+
+void Enemy::DrawStanding(Graphics* g) const
+{
+    const float left = mX + mWobbleX;
+    const float top = mY + mWobbleY;
+    g->DrawImageF(mGlowImage, left, top);
+    const Tinted faded(g, Whole(mAlpha));
+    g->DrawImageF(mImage, left, top);
+
+    const float x = left + mImage->GetWidth() / 2 - IMAGE_ENEMY_PROGRESSBAR->GetWidth() / 2;
+    const float y = top + mImage->GetHeight() - kBarAboveBottom;
+    g->SetColor(255, 255, 255, std::clamp(Whole(mAlpha * 1.3f), 164, 255));
+    g->DrawImageF(IMAGE_ENEMY_PROGRESSBAR_FILL, x, y, FRect(0, 0, BarFillWidth(), kBarFillHeight));
+    g->DrawImageF(IMAGE_ENEMY_PROGRESSBAR, x, y);
+}
+
+void Enemy::DrawLeaving(Graphics* g) const
+{
+    const float x = Centre().x + mWobbleX;
+    const float y = Centre().y + mWobbleY;
+    const Tinted faded(g, Whole(mAlpha));
+    for (PCImage* image : {mGlowImage, mImage})
+        g->DrawImageRotatedAndScaledF(image, x, y, mRotation * kDegreesPerRadian, mScale, mScale, 0, 0);
+    g->SetColor(255, 255, 255, Whole(mBarAlpha));
+    g->DrawImageScaledF(IMAGE_ENEMY_PROGRESSBAR, x, mY + mWobbleY + mImage->GetHeight() - 41, mScale, mScale, 0, 0);
+}

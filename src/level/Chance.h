@@ -1,9 +1,14 @@
 // The dice of level play.
 #pragma once
 
-#include "grid/Chance.h"
+#include "platform/Utilities.h"
 
 #include <iterator>
+
+inline bool OneIn(int n)
+{
+    return Rand(n) == 0;
+}
 
 template <class T>
 T Either(T first, T second)

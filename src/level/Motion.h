@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-inline constexpr float kDegreesPerRadian = 57.29578f;
-
 // Lets `value` grow by `rate` of itself in each hundredth of a second; a negative rate shrinks it.
 inline void Compound(float& value, float rate, float step)
 {

@@ -141,7 +141,7 @@ void GameBoard::AnimateTurn(Grid& piece)
     }
     piece.mReservedA = 0;
     for (Cell& cell : piece.FilledCells())
-            AddSparkles(piece, cell, 1, SparkleSize::Small, 5);
+        AddSparkles(piece, cell, 1, SparkleSize::Small, 5);
 }
 
 void GameBoard::StartTurn(Grid& piece)
@@ -186,7 +186,8 @@ void GameBoard::MouseOverUpate()
     } else if (piece->mY < kBursterZoneY) {
         piece->mHighlighted = IsOverBurster(*piece) && BursterTakes(*piece);
     } else if (BeltHolder* holder = HolderOf(*piece); holder && piece->mY >= kHolderHoverY) {
-        piece->mHighlighted = holder->mHover = IsOverHolder(*piece, *holder);
+        holder->mHover = IsOverHolder(*piece, *holder);
+        piece->mHighlighted = holder->mHover;
     }
 }
 

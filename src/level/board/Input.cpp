@@ -69,7 +69,8 @@ void GameBoard::LiftFinger(int x, int y)
         Update();
         Grid* piece = HeldPiece();
         if (BeltHolder* holder = piece ? HolderOf(*piece) : nullptr) {
-            holder->mHover = piece->mHighlighted = true;
+            holder->mHover = true;
+            piece->mHighlighted = true;
             ReturnToBelt(*piece, *holder);
         }
     }

@@ -236,7 +236,8 @@ void GameBoard::LetGo(Grid& piece)
 {
     if (BeltHolder* holder = HolderOf(piece))
         holder->mHeld = false;
-    piece.mHeld = mPieceHeld = piece.mFits = false;
+    piece.mHeld = piece.mFits = false;
+    mPieceHeld = false;
     piece.mReservedA = 0;
     DimBurster();
     EndHint();

@@ -30,6 +30,8 @@ struct Cell {
     bool StartsSlotGroup() const { return StartsPictureSlot() || StartsCrownSlot(); }
     // How far the centre of gravity lies below the middle of the box.
     int CentroidDrop() const { return mType != GRID_TRIANGLES ? 0 : mOrientation == TRIANGLE_UP ? 4 : -4; }
+    // From that centre to a point of the lattice, in whole units.
+    int DistanceTo(int x, int y) const;
 
     // Shape and geometry
     int mFilled = 0; // 1 in the piece or jewelry; FILL_GOLD in the studio's lattice

@@ -1,0 +1,137 @@
+#include "bake/painters/Slots.h"
+
+#include "bake/painters/Materials.h"
+
+namespace bake {
+namespace {
+
+constexpr double kPearlRadius = 5.8;
+
+// The marks engraved in slots echo the cuts of the gems. Each tells whether an offset from the centre is part of it.
+bool NoMark(Point)
+{
+    return false;
+}
+
+bool DottedRing(Point at)
+{
+    return (Heading(std::remainder(at.Angle(), kTurn / 6)) * at.Length() - Point{3.2, 0}).Length() < 1.05;
+}
+
+bool Pinwheel(Point at)
+{
+    return at.Length() < 4.2 && std::remainder(at.Angle() - 0.9, kTurn / 3) > 0;
+}
+
+bool Square(Point at)
+{
+    const double reach = std::max(std::abs(at.x), std::abs(at.y));
+    return reach > 1.6 && reach < 3.1;
+}
+
+bool Star(Point at)
+{
+    return Rays(at, 6, 6.2, 1.5, kTurn / 4) > 0.45;
+}
+
+bool Disc(Point at)
+{
+    return at.Length() < 3.1;
+}
+
+bool Crescent(Point at)
+{
+    return at.Length() < 4 && (at - Point{1.9, 1}).Length() > 3.3;
+}
+
+bool Brilliant(Point at)
+{
+    return at.y > -2.8 && std::abs(at.x) < std::min(at.y + 5.1, (4 - at.y) * 0.85);
+}
+
+struct SlotLook {
+    std::array<unsigned, 3> floor; // shade, body, light
+    unsigned markColour = 0;
+    bool (*mark)(Point) = nullptr;
+};
+
+constexpr SlotLook kSlotLooks[kSlotKinds] = {
+    {{0x2a1418, 0x5c3a26, 0x80583a}, 0x000000, NoMark},   {{0x1c1828, 0x484458, 0x6c6880}, 0xc0b8cc, DottedRing},
+    {{0x200c34, 0x54307c, 0x7850a0}, 0xb890e0, Pinwheel}, {{0x08201e, 0x1c583c, 0x387c54}, 0x6cc890, Square},
+    {{0x101438, 0x2c4080, 0x4860a4}, 0x88a4e4, Star},     {{0x2a0818, 0x702030, 0x983c44}, 0xdc7478, Disc},
+    {{0x102838, 0x306c80, 0x5090a0}, 0x98d8e4, Crescent}, {{0x383850, 0x808498, 0xa4a8b8}, 0xe8ecf8, Brilliant},
+};
+
+} // namespace
+
+Colour EmptySlot(int kind, const CellShape& cell, Point point)
+{
+    constexpr double kWall = 0.85;
+    const Edge side = cell.NearestSide(point);
+    if (side.depth < kWall)
+        return Mix(Gold().Tone(0.33), Rgb(0x8a6440), 0.45);
+
+    // The wall on the side of the light throws a shadow on the floor, and the one opposite is lit.
+    const SlotLook& look = kSlotLooks[kind];
+    const Point offset = point - cell.Centre();
+    const double shadow = Smooth(2.2, -0.2, cell.NearestSide(point + kTowardsLight * 1.9).depth);
+    const double wall = Smooth(2.3, 1.3, side.depth) * Saturate(-side.Facing());
+    const Colour floor = Ramp(look.floor, 0.52 - 0.014 * offset.Dot(kTowardsLight) - 0.4 * shadow + 0.4 * wall);
+    if (look.mark(offset))
+        return Mix(floor, Rgb(look.markColour), 0.85);
+    return look.mark(offset + kTowardsLight * 0.9) ? Mix(floor, Rgb(look.floor[0]), 0.7) : floor;
+}
+
+Colour SlotGlow(int kind, const CellShape& cell, Point point)
+{
+    const Colour glow = kind < 2 ? kWhite : Rgb(kMaterials[static_cast<size_t>(kind - 1)].glow);
+    if (kSlotLooks[kind].mark(point - cell.Centre()))
+        return Mix(glow, kWhite, 0.5);
+    return glow * (0.28 + 0.5 * Smooth(4.5, 0.5, cell.NearestSide(point).depth));
+}
+
+Colour Crack(const CellShape& cell, Point point)
+{
+    constexpr int kBranches = 5;
+    constexpr int kBends = 4;
+    double strength = 0;
+    for (int branch = 0; branch < kBranches; ++branch) {
+        Point from = cell.Centre();
+        for (int bend = 0; bend < kBends; ++bend) {
+            const double swerve = (bend % 2 ? 1 : -1) * (0.2 + 0.5 * Scatter(branch, bend, cell.Orientation()));
+            const Point to = from + Heading(kTurn * branch / kBranches + cell.Orientation() + swerve) * 3.8;
+            const double width = 1.0 - 0.16 * bend;
+            strength = std::max(strength, Smooth(width + 0.2, width - 0.3, DistanceToSegment(point, from, to)));
+            from = to;
+        }
+    }
+    return kShadowPlum * (0.1 + 0.8 * strength);
+}
+
+Colour PearlSetting(const CellShape& cell, Point point)
+{
+    constexpr std::array<unsigned, 3> kCup{0x2a0c1c, 0x6a3a40, 0xc8a0a0};
+    constexpr double kOuter = kPearlRadius + 1.2;
+    const Point offset = point - cell.PearlCentre();
+    const Edge ring{kOuter - offset.Length(), offset.Unit()};
+    if (ring.depth < 0)
+        return {};
+    if (ring.depth < kBezelWidth - 0.3)
+        return Bezel(ring);
+    return Ramp(kCup, 0.35 - 0.11 * offset.Dot(kTowardsLight));
+}
+
+Colour Pearl(const CellShape& cell, Point point)
+{
+    constexpr std::array<unsigned, 5> kNacre{0x6c4c7c, 0xb494bc, 0xecd4e0, 0xfff4ec, 0xffffff};
+    const Point offset = (point - cell.PearlCentre()) * (1 / kPearlRadius);
+    if (offset.Length() > 1)
+        return kShadowPlum * (0.45 * Smooth(1.15, 0.85, (offset + kTowardsLight * 0.2).Length()));
+    const double fromHighlight = (offset - kTowardsLight * 0.42).Length();
+    const double bounce = Bell((offset + kTowardsLight * 0.72).Length(), 0.36);
+    const double tone =
+        0.92 - 0.46 * fromHighlight + 0.4 * Bell(fromHighlight, 0.24) - 0.25 * Smooth(0.82, 1, offset.Length());
+    return Mix(Ramp(kNacre, tone), Rgb(0xd8f4f4), 0.6 * bounce);
+}
+
+} // namespace bake

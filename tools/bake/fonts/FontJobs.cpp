@@ -4,6 +4,7 @@
 #include "bake/fonts/Letterer.h"
 #include "bake/pictures/Manifest.h"
 #include "bake/pictures/Packing.h"
+#include "bake/pictures/Typefaces.h"
 
 #include <cmath>
 #include <sstream>
@@ -77,12 +78,24 @@ Job PlanFont(const SourceLine& line)
             [style, line](const auto&) { return MakeFont(style, line); }};
 }
 
+// The desktop's own panels draw their text from outlines, at the window's resolution.
+Job PlanPanelTypeface(const std::string& name, const std::string& typeface)
+{
+    const auto file = FindTypeface(typeface);
+    if (!file)
+        throw std::runtime_error("the typeface " + typeface + " is not installed");
+    const std::string bytes = ReadFile(*file);
+    return {name, Digest({bytes}), [name, bytes](const auto&) { return Files{{name, bytes}}; }};
+}
+
 } // namespace
 
 void PlanFonts(const Path& sources, Plan& plan)
 {
     for (const SourceLine& line : ReadSourceLines(sources / "fonts/fonts.txt"))
         plan.Attempt([&] { plan.jobs.push_back(PlanFont(line)); });
+    plan.jobs.push_back(PlanPanelTypeface("desktop/regular.ttf", "GenBkBasR.ttf"));
+    plan.jobs.push_back(PlanPanelTypeface("desktop/bold.ttf", "GenBkBasB.ttf"));
 }
 
 } // namespace bake

@@ -1,0 +1,109 @@
+#include "engine/desktop/MixerAudio.h"
+#include "framework/ByteStream.h"
+#include "support/HeadlessEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <atomic>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kLevel = 16000;
+
+// A second of one constant sample, so that every buffer of the mix shows the volume.
+std::vector<std::uint8_t> FlatWave()
+{
+    constexpr int kRate = 44100, kBytes = kRate * 4;
+    ByteWriter wave;
+    const auto tag = [&](std::string_view name) { wave.Text(name); };
+    tag("RIFF");
+    wave.Int32(36 + kBytes);
+    tag("WAVEfmt ");
+    for (const int word : {16, 2 << 16 | 1, kRate, kRate * 4, 16 << 16 | 4})
+        wave.Int32(word);
+    tag("data");
+    wave.Int32(kBytes);
+    for (int frame = 0; frame < kRate; ++frame)
+        wave.Int32(kLevel << 16 | kLevel);
+    return wave.Bytes();
+}
+
+class Mixer : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        mFiles.ReplaceAsset("effect.wav", FlatWave());
+        mFiles.ReplaceAsset("track.wav", FlatWave());
+        Open("dummy");
+        ASSERT_TRUE(mAudio->HasDevice());
+        Mix_SetPostMix(Listen, this);
+    }
+
+    void Open(const char* driver)
+    {
+        mAudio.reset();
+        SDL_setenv("SDL_AUDIODRIVER", driver, 1);
+        mAudio = std::make_unique<engine::MixerAudio>(mFiles);
+    }
+
+    // Of a buffer that was mixed wholly after this call.
+    double Heard()
+    {
+        for (const int first = mBuffers; mBuffers < first + 3;)
+            SDL_Delay(1);
+        return double(mPeak) / kLevel;
+    }
+
+    static void Listen(void* user, Uint8* stream, int bytes)
+    {
+        auto* self = static_cast<Mixer*>(user);
+        const auto* samples = reinterpret_cast<const Sint16*>(stream);
+        self->mPeak = *std::max_element(samples, samples + bytes / 2);
+        ++self->mBuffers;
+    }
+
+    std::atomic<int> mPeak = 0;
+    std::atomic<int> mBuffers = 0;
+    TempFolder mFolder;
+    FaultyFiles mFiles{BakedAssetFolder(), mFolder.Path()};
+    std::unique_ptr<engine::MixerAudio> mAudio;
+};
+
+TEST_F(Mixer, PlaysAnEffectAndATrackAtTheVolumesAsked)
+{
+    mAudio->Preload("effect.wav");
+    const int effect = mAudio->Play("effect.wav", true, 0.25f);
+    EXPECT_NEAR(Heard(), 0.25, 0.01);
+    const int track = mAudio->Play("track.wav", true, 0.5f);
+    EXPECT_NEAR(Heard(), 0.75, 0.01);
+    mAudio->Stop(effect);
+    mAudio->SetVolume(track, 0.1f);
+    EXPECT_NEAR(Heard(), 0.1, 0.01);
+}
+
+TEST_F(Mixer, ComingBackFromTheBackgroundLeavesAPausedTrackPaused)
+{
+    mAudio->Preload("effect.wav");
+    mAudio->Play("effect.wav", true, 0.25f);
+    mAudio->Pause(mAudio->Play("track.wav", true, 0.5f));
+    mAudio->PauseAll();
+    EXPECT_EQ(Heard(), 0);
+    mAudio->ResumeAll();
+    EXPECT_NEAR(Heard(), 0.25, 0.01);
+}
+
+TEST_F(Mixer, AMissingFileOrDeviceIsSilence)
+{
+    mAudio->Preload("missing.ogg");
+    EXPECT_EQ(mAudio->Play("missing.ogg", false, 1), engine::Audio::kNoSound);
+    EXPECT_EQ(mAudio->Play("also missing.ogg", true, 1), engine::Audio::kNoSound);
+
+    Open("no such driver");
+    mAudio->Preload("effect.wav");
+    EXPECT_EQ(mAudio->Play("effect.wav", false, 1), engine::Audio::kNoSound);
+    mAudio->PauseAll();
+    mAudio->ResumeAll();
+}
+
+} // namespace

@@ -12,6 +12,7 @@ struct Material {
     std::string_view name;
     std::array<unsigned, 6> ramp; // from deepest shade to glint
     unsigned glow = 0;
+    double seamTone = 0;
     Colour (*cut)(const Material& material, const CellShape& cell, Point point) = nullptr;
 
     Colour Tone(double tone) const { return Ramp(ramp, tone); }

@@ -18,9 +18,9 @@ bool DottedRing(Point at)
     return (Heading(std::remainder(at.Angle(), kTurn / 6)) * at.Length() - Point{3.2, 0}).Length() < 1.05;
 }
 
-bool Pinwheel(Point at)
+bool TwoBlades(Point at)
 {
-    return at.Length() < 4.2 && std::remainder(at.Angle() - 0.9, kTurn / 3) > 0;
+    return std::abs(at.y) < 3.5 && std::abs(at.x) < 0.4 + 0.8 * std::abs(at.y);
 }
 
 bool Square(Point at)
@@ -56,10 +56,10 @@ struct SlotLook {
 };
 
 constexpr SlotLook kSlotLooks[kSlotKinds] = {
-    {{0x2a1418, 0x5c3a26, 0x80583a}, 0x000000, NoMark},   {{0x1c1828, 0x484458, 0x6c6880}, 0xc0b8cc, DottedRing},
-    {{0x200c34, 0x54307c, 0x7850a0}, 0xb890e0, Pinwheel}, {{0x08201e, 0x1c583c, 0x387c54}, 0x6cc890, Square},
-    {{0x101438, 0x2c4080, 0x4860a4}, 0x88a4e4, Star},     {{0x2a0818, 0x702030, 0x983c44}, 0xdc7478, Disc},
-    {{0x102838, 0x306c80, 0x5090a0}, 0x98d8e4, Crescent}, {{0x383850, 0x808498, 0xa4a8b8}, 0xe8ecf8, Brilliant},
+    {{0x2a1418, 0x5c3a26, 0x80583a}, 0x000000, NoMark},    {{0x1c1828, 0x484458, 0x6c6880}, 0xc0b8cc, DottedRing},
+    {{0x200c34, 0x54307c, 0x7850a0}, 0xb890e0, TwoBlades}, {{0x08201e, 0x1c583c, 0x387c54}, 0x6cc890, Square},
+    {{0x101438, 0x2c4080, 0x4860a4}, 0x88a4e4, Star},      {{0x2a0818, 0x702030, 0x983c44}, 0xdc7478, Disc},
+    {{0x102838, 0x306c80, 0x5090a0}, 0x98d8e4, Crescent},  {{0x383850, 0x808498, 0xa4a8b8}, 0xe8ecf8, Brilliant},
 };
 
 } // namespace
@@ -92,20 +92,23 @@ Colour SlotGlow(int kind, const CellShape& cell, Point point)
 
 Colour Crack(const CellShape& cell, Point point)
 {
-    constexpr int kBranches = 5;
-    constexpr int kBends = 4;
+    // One fracture runs right across, and a thinner one leaves it on either side.
+    constexpr Point kFractures[][5] = {
+        {{-15, -5}, {-5, -3.5}, {-1.5, 1}, {4, 0}, {15, 7}},
+        {{-1.5, 1}, {-2.5, 4.5}, {0, 7}, {-1.5, 11}, {0, 20}},
+        {{4, 0}, {3, -3.5}, {5, -6}, {3.5, -10}, {5, -20}},
+    };
+    const Point offset = point - cell.Centre();
+    const Point turned = Heading(offset.Angle() + 1.3 * cell.Orientation()) * offset.Length();
     double strength = 0;
-    for (int branch = 0; branch < kBranches; ++branch) {
-        Point from = cell.Centre();
-        for (int bend = 0; bend < kBends; ++bend) {
-            const double swerve = (bend % 2 ? 1 : -1) * (0.2 + 0.5 * Scatter(branch, bend, cell.Orientation()));
-            const Point to = from + Heading(kTurn * branch / kBranches + cell.Orientation() + swerve) * 3.8;
-            const double width = 1.0 - 0.16 * bend;
-            strength = std::max(strength, Smooth(width + 0.2, width - 0.3, DistanceToSegment(point, from, to)));
-            from = to;
-        }
+    double width = 0.8;
+    for (const auto& bends : kFractures) {
+        for (size_t i = 1; i < std::size(bends); ++i)
+            strength =
+                std::max(strength, Smooth(width + 0.2, width - 0.2, DistanceToSegment(turned, bends[i - 1], bends[i])));
+        width = 0.5;
     }
-    return kShadowPlum * (0.1 + 0.8 * strength);
+    return kShadowPlum * (0.12 + 0.68 * strength);
 }
 
 Colour PearlSetting(const CellShape& cell, Point point)

@@ -120,9 +120,11 @@ int DrawPieceType(const Grid& piece, const PlayContext& context)
 {
     const int type = Rand(2) == 1 ? PIECE_CROWN_JEWEL : PIECE_PICTURE;
     const HolderOdds& odds = type == PIECE_PICTURE ? kPictureOdds : kCrownJewelOdds;
-    if (!(piece.mAllowedKinds & odds.kindBit) || !context.jewelry->HasFreeHolder(type) || IsBlockedByAnother(type, context))
+    if (!(piece.mAllowedKinds & odds.kindBit) || !context.jewelry->HasFreeHolder(type) ||
+        IsBlockedByAnother(type, context))
         return PIECE_PLAIN;
-    const bool comes = OneIn(context.level <= odds.lastGenerousLevel ? 12 : 15) || (context.level == odds.luckyLevel && OneIn(odds.luckyOdds));
+    const bool comes = OneIn(context.level <= odds.lastGenerousLevel ? 12 : 15) ||
+                       (context.level == odds.luckyLevel && OneIn(odds.luckyOdds));
     return comes ? type : PIECE_PLAIN;
 }
 
@@ -176,7 +178,8 @@ Material MakePlainPiece(Grid& piece, int shape, bool noGold, int wanted, const P
     piece::Cut(piece, shape, color);
     piece.mVanishTimer = DrawVanishTime(drawn);
 
-    if (!noGold && piece::IsMixable(piece) && (piece.mAllowedKinds & KIND_MIXED_GEM) && OneIn(17 - context.level / 20)) {
+    if (!noGold && piece::IsMixable(piece) && (piece.mAllowedKinds & KIND_MIXED_GEM) &&
+        OneIn(17 - context.level / 20)) {
         const bool withOpal = drawn != GEM_OPAL && (OneIn(3) || drawn == GEM_GOLD);
         const int second = withOpal ? GEM_OPAL : GEM_GOLD;
         if (second != color) {
@@ -205,21 +208,6 @@ int DrawPolish(Material material, int polishMode)
         return POLISH_NONE;
     const bool high = material != Material::Gold && (polishMode == POLISH_ALWAYS_HIGH || OneIn(20));
     return high ? POLISH_HIGH : POLISH_NORMAL;
-}
-
-// A random turn, and up to two more for a piece that would stand out of the belt.
-void TurnForBelt(Grid& piece)
-{
-    if (piece.mPieceType == PIECE_PLAIN && !piece.mPearl) {
-        for (int turns = Rand(lattice::kTurnsInCircle); turns > 0; --turns)
-            piece.Rotate();
-        piece.CalcSize();
-    }
-    for (int turn = 0; turn < 2 && piece.mHeight > kTallestOnBelt; ++turn) {
-        piece.Rotate();
-        piece.CalcSize();
-    }
-    piece.SetBorders();
 }
 
 } // namespace
@@ -256,6 +244,22 @@ void Grid::CreateConveyerPiece(Grid& jewelry, float speed, const PlayContext& co
 
     const bool unfit = !IsItem() && Rand(100) <= context.fitPercent && !CheckPieceAll(jewelry);
     mConveyorState = unfit ? CONVEYOR_UNFIT : CONVEYOR_ON;
-    if (!unfit && !IsItem())
-        TurnForBelt(*this);
+    if (!unfit)
+        TurnForBelt();
+}
+
+void Grid::TurnForBelt()
+{
+    if (IsItem())
+        return;
+    if (mPieceType == PIECE_PLAIN && !mPearl) {
+        for (int turns = Rand(lattice::kTurnsInCircle); turns > 0; --turns)
+            Rotate();
+        CalcSize();
+    }
+    for (int turn = 0; turn < 2 && mHeight > kTallestOnBelt; ++turn) {
+        Rotate();
+        CalcSize();
+    }
+    SetBorders();
 }

@@ -155,6 +155,8 @@ public:
     void SetPiece(int shape, bool noSpecials, bool noGold, int polishMode, int wanted, const PlayContext& context);
     void CreateConveyerPiece(Grid& jewelry, float speed);
     void CreateConveyerPiece(Grid& jewelry, float speed, const PlayContext& context);
+    // A random turn, and up to two more for a piece that would stand out of the belt.
+    void TurnForBelt();
 
     // SpecialPieces
     // `kind` is the item's kind, the coin's amount, the picture's number or the gem's colour; 0 draws one.

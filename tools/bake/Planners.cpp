@@ -1,6 +1,7 @@
 #include "bake/Planners.h"
 
 #include "bake/fonts/FontJobs.h"
+#include "bake/levels/LevelJobs.h"
 #include "bake/pictures/PictureJobs.h"
 
 namespace bake {
@@ -12,6 +13,7 @@ using Planner = void (*)(const Path& sources, Plan& plan);
 constexpr Planner kPlanners[] = {
     PlanPictures,
     PlanFonts,
+    PlanLevels,
 };
 
 } // namespace

@@ -6,8 +6,9 @@
 #include "framework/CubicBezierCurve.h"
 #include "screens/Screen.h"
 #include "shell/Balloon.h"
-#include "shell/ParticleManager.h"
-#include "shell/StandardDialog.h"
+#include "shell/LevelRecord.h"
+#include "shell/particles/ParticleManager.h"
+#include "shell/StandardDialogListener.h"
 
 #include <array>
 #include <memory>
@@ -62,7 +63,7 @@ public:
     int mLives = 0;
     int mMedals = 0;
     int mGameMode = 0;
-    std::array<int, 76> mBestValues{};
+    std::array<int, kLevelCount> mBestValues{};
     int mCarverUses = 0;
     int mFillerUses = 0;
     bool mNoFiller = false; // the running contest forbids the tool

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/ScrollDialog.h"
+#include "shell/ResourceGroup.h"
 
 class MainMenu;
 
@@ -26,4 +27,6 @@ public:
 private:
     void DrawContent(Graphics* g, int alpha) override;
     void DrawTitle(Graphics* g, int capY) override;
+
+    ResourceHold mPictures;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "screens/Screen.h"
-#include "shell/StandardDialog.h"
+#include "shell/StandardDialogListener.h"
 
 enum HighScoresOrigin { HIGH_SCORES_AFTER_GAME_OVER = 0, HIGH_SCORES_AFTER_FINALE = 1, HIGH_SCORES_FROM_TITLE = 2 };
 
@@ -51,6 +51,8 @@ public:
     int mPulseStep = -3;
 
 private:
+    static constexpr float kUnrolled = 412;
+
     void InitButtons();
     void EnterScore();
     void Leave();

@@ -7,7 +7,7 @@
 #include "screens/Screen.h"
 #include "screens/common/PressFlags.h"
 #include "shell/Balloon.h"
-#include "shell/ParticleManager.h"
+#include "shell/particles/ParticleManager.h"
 
 #include <array>
 #include <memory>

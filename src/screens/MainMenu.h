@@ -3,8 +3,8 @@
 
 #include "framework/BRAnimation.h"
 #include "screens/Screen.h"
-#include "shell/ParticleManager.h"
-#include "shell/StandardDialog.h"
+#include "shell/particles/ParticleManager.h"
+#include "shell/StandardDialogListener.h"
 
 class MainMenu : public Screen, public StandardDialogListener {
 public:
@@ -82,6 +82,7 @@ private:
     void InitButtons();
     void Transition();
     void StartJourney();
+    void LeaveFor(int action, Cover cover);
     bool ShowDueRatePrompt(float step);
 
     void Animate(float step);

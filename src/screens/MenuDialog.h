@@ -2,7 +2,7 @@
 #pragma once
 
 #include "screens/ScrollDialog.h"
-#include "shell/StandardDialog.h"
+#include "shell/StandardDialogListener.h"
 
 class GameBoard;
 
@@ -26,7 +26,6 @@ public:
     AlphaButton* mHelpButton = nullptr;
 
 private:
-    void DrawContent(Graphics* g, int alpha) override;
     void DrawTitle(Graphics* g, int capY) override;
     void RolledUp() override;
     void ExitToMap();

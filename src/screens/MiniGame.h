@@ -7,7 +7,7 @@
 #include "screens/Screen.h"
 #include "screens/common/PressFlags.h"
 #include "shell/Balloon.h"
-#include "shell/ParticleManager.h"
+#include "shell/particles/ParticleManager.h"
 
 #include <memory>
 
@@ -66,7 +66,7 @@ public:
 
 protected:
     struct Frame {
-        GroupFunctions group;
+        ResourceGroup* group;
         int musicSlot;
         int intro; // the number of both the tutorial text and the profile's hint flag
         int introBalloonY;

@@ -2,8 +2,9 @@
 // menu. The volumes change under the finger; everything is stored once the scroll has rolled up.
 #pragma once
 
+#include "framework/Insets.h"
 #include "screens/ScrollDialog.h"
-#include "shell/StandardDialog.h"
+#include "shell/StandardDialogListener.h"
 
 #include <string>
 #include <string_view>
@@ -43,6 +44,7 @@ public:
     virtual void SliderVal(int id, double value);
     virtual void CheckboxChecked(int id, bool ticked);
 
+    Insets mInsets{118, 70, 130, 190};
     Board* mParent;
     StandardDialogListener* mListener;
     std::string mTitle;

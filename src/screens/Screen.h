@@ -4,7 +4,9 @@
 
 #include "framework/AlphaButtonManager.h"
 #include "framework/Board.h"
-#include "screens/common/HeldGroups.h"
+#include "shell/ResourceGroup.h"
+
+#include <list>
 
 class GameApp;
 class PlayerProfile;
@@ -28,7 +30,7 @@ public:
     virtual void MouseWheel(int /*turn*/) {}
 
     GameApp* mApp;
-    HeldGroups mGroups; // before everything that points into the groups, so that it is released last
+    std::list<ResourceHold> mGroups; // before everything that points into the groups, so that it is released last
     AlphaButtonManager mButtons;
     int mTransitionState = TRANSITION_FADE_IN;
     int mPointerX = 0;
@@ -40,9 +42,9 @@ protected:
     explicit Screen(GameApp* app);
 
     PlayerProfile& Profile() const;
+    void Hold(ResourceGroup& group) { mGroups.emplace_back(group); }
 
     void StartMusic(int slot, const char* path);
-    void FadeOutMusic(int slot);
 
     void StartFadeIn();
     void StartFadeOut(Cover cover);
@@ -51,5 +53,5 @@ protected:
     // Refreshes mTransitionState. True when the screen is covered and the next one may be built.
     bool PollCovered();
     bool IsLeaving() const;
-    bool TakesBackKey();
+    bool TakesInput() const;
 };

@@ -4,7 +4,6 @@
 
 #include "framework/AlphaButtonManager.h"
 #include "framework/Board.h"
-#include "screens/common/HeldGroups.h"
 
 class ScrollDialog : public Board {
 public:
@@ -27,7 +26,6 @@ public:
     int mY = 0;
     int mWidth = 0;
     int mHeight = 0;
-    HeldGroups mGroups;
     AlphaButtonManager mButtons;
     bool mDim;       // darken the screen behind
     bool mFadeDim;   // let the darkening follow the scroll
@@ -46,8 +44,8 @@ protected:
     // False while the scroll rolls up; otherwise the press is heard and counts.
     bool AcceptPress();
 
-    // Both draw in canvas coordinates: the content lies on the parchment, the title on the top cap.
-    virtual void DrawContent(Graphics* g, int alpha) = 0;
+    // Both draw in canvas coordinates: the content lies on the parchment under the buttons, the title on the top cap.
+    virtual void DrawContent(Graphics* /*g*/, int /*alpha*/) {}
     virtual void DrawTitle(Graphics* g, int capY) = 0;
     virtual void RolledUp();
 

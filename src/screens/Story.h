@@ -6,7 +6,8 @@
 #include "screens/Screen.h"
 #include "screens/common/PressFlags.h"
 #include "screens/story/StoryText.h"
-#include "shell/ParticleManager.h"
+#include "shell/LevelRecord.h"
+#include "shell/particles/ParticleManager.h"
 
 #include <array>
 #include <memory>
@@ -50,7 +51,7 @@ public:
     std::string mName;
     int mMedals = 0;
     int mGameMode = 0;
-    std::array<int, 76> mBestValues{};
+    std::array<int, kLevelCount> mBestValues{};
 
     // Input and leaving
     AlphaButton* mContinueButton = nullptr;

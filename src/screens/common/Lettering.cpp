@@ -1,0 +1,40 @@
+#include "screens/common/Lettering.h"
+
+#include "framework/ImageFont.h"
+#include "platform/Utilities.h"
+
+#include <cstring>
+
+std::string FontText(const char* utf8)
+{
+    std::string text(std::strlen(utf8) + 1, '\0');
+    UTF8ToExtendedASCII(utf8, text.data());
+    return text.c_str();
+}
+
+void SetInk(Graphics* g, Tint color, int alpha)
+{
+    g->SetColor(color.r, color.g, color.b, alpha);
+}
+
+void Write(Graphics* g, const std::string& text, int x, int y, int align)
+{
+    g->WriteString(text.c_str(), x, y, -1, align);
+}
+
+void WriteWrapped(Graphics* g, const std::string& text, int x, int y, int width, int align)
+{
+    g->WriteStringWordWrapped(text.c_str(), x, y, width, align, -1);
+}
+
+void WriteFitted(Graphics* g, ImageFont* font, const std::string& text, int x, int y, int width, int align)
+{
+    const int natural = font->StringWidth(text.c_str(), false);
+    const bool tooWide = natural > width;
+    if (tooWide)
+        font->SetTemporaryScale(static_cast<float>(width) / natural);
+    g->SetFont(font);
+    Write(g, text, x, y, align);
+    if (tooWide)
+        font->RestoreScale();
+}

@@ -1,0 +1,21 @@
+// Writing on the screens.
+#pragma once
+
+#include "framework/Graphics.h"
+#include "shell/Tint.h"
+
+#include <string>
+
+inline constexpr Tint kInk{97, 40, 17};
+inline constexpr Tint kWhite{255, 255, 255};
+
+// A player's name, or any other UTF-8 text, in the 8-bit text of the fonts.
+std::string FontText(const char* utf8);
+
+void SetInk(Graphics* g, Tint color, int alpha = 255);
+// One line, with its baseline near y.
+void Write(Graphics* g, const std::string& text, int x, int y, int align = ALIGN_LEFT);
+// A block, with its top at y.
+void WriteWrapped(Graphics* g, const std::string& text, int x, int y, int width, int align = ALIGN_LEFT);
+// One line, made smaller if it is wider than `width`.
+void WriteFitted(Graphics* g, ImageFont* font, const std::string& text, int x, int y, int width, int align);

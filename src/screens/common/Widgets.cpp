@@ -1,0 +1,54 @@
+#include "screens/common/Widgets.h"
+
+#include "framework/AlphaButton.h"
+#include "framework/AlphaButtonManager.h"
+#include "framework/Board.h"
+#include "shell/Resources.h"
+
+namespace {
+
+constexpr int kDialogButtonBaseline = 42;
+constexpr int kLargeButtonBaseline = 44;
+
+AlphaButton* WithCaption(AlphaButton* button, const char* caption, int baseline)
+{
+    button->setText(caption, FONT_AURIOL12, 0, baseline);
+    button->setTextColor(BUTTON_STATE_NORMAL, 105, 26, 54, 255, true);
+    button->setTextColor(BUTTON_STATE_PRESSED, 146, 52, 100, 255, false);
+    return button;
+}
+
+} // namespace
+
+AlphaButton* AddPictureButton(AlphaButtonManager& buttons, int id, PCImage* picture, int x, int y)
+{
+    auto* button = new AlphaButton(id);
+    buttons.AddButton(button);
+    button->setImage(picture, true);
+    button->setCel(BUTTON_STATE_PRESSED, 1, false);
+    button->setPosition(x, y);
+    return button;
+}
+
+AlphaButton* AddDialogButton(AlphaButtonManager& buttons, int id, const char* caption, int x, int y)
+{
+    return WithCaption(AddPictureButton(buttons, id, DIALOG_BUTTON, x, y), caption, kDialogButtonBaseline);
+}
+
+AlphaButton* AddLargeButton(AlphaButtonManager& buttons, int id, const char* caption, int x, int y)
+{
+    return WithCaption(AddPictureButton(buttons, id, BUTTON_LARGE, x, y), caption, kLargeButtonBaseline);
+}
+
+AlphaButton* AddCheckbox(AlphaButtonManager& buttons, int id)
+{
+    AlphaButton* box = AddPictureButton(buttons, id, DIALOG_CHECKBOX);
+    box->setIsCheckbox(true);
+    return box;
+}
+
+void ShowPopup(Board* popup)
+{
+    Board::PushBoard();
+    Board::SetBoard(popup, false);
+}

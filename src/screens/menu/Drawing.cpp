@@ -1,0 +1,104 @@
+#include "screens/MainMenu.h"
+
+#include "framework/DrawScopes.h"
+#include "framework/PCImage.h"
+#include "platform/BuildSettings.h"
+#include "screens/common/Lettering.h"
+#include "shell/PlayerProfile.h"
+#include "shell/Resources.h"
+
+namespace {
+
+constexpr int kGroundY = 505;
+constexpr int kWaterX = 557;
+constexpr Tint kWelcomeInk{9, 70, 195};
+
+void DrawWater(Graphics* g, float offset)
+{
+    g->DrawImage(MAINMENU_WATER, kWaterX, kGroundY);
+    g->SetClipRect(kWaterX, kGroundY, MAINMENU_WATER->GetWidth(), MAINMENU_WATER->GetHeight());
+    g->DrawImageF(MAINMENU_BRIGHTWATER, kWaterX, kGroundY + offset);
+    g->DrawImageF(MAINMENU_BRIGHTWATER, kWaterX, kGroundY + offset - MAINMENU_BRIGHTWATER->GetHeight());
+    g->ClearClipRect();
+    g->DrawImage(MAINMENU_WATER_TOP, kWaterX, kGroundY);
+}
+
+void DrawVersion(Graphics* g)
+{
+    const std::string version = std::string("v") + ORMALIS_VERSION;
+    g->SetFont(FONT_AURIOL11);
+    SetInk(g, {0, 0, 0});
+    Write(g, version, 630, 23, ALIGN_CENTER);
+    SetInk(g, kWhite);
+    Write(g, version, 629, 22, ALIGN_CENTER);
+}
+
+} // namespace
+
+void MainMenu::Draw(Graphics* g)
+{
+    DrawScenery(g);
+    DrawFrame(g);
+    DrawPanelContent(g);
+    DrawTitle(g);
+    mSparkles.draw(g);
+    // Each of these shows in only one of its two draws, which is how it circles the pair.
+    mVeilParticles.draw(g);
+    DrawVersion(g);
+    DrawOverlay(g);
+}
+
+void MainMenu::DrawScenery(Graphics* g)
+{
+    g->DrawImage(MAINMENU, 0, 0);
+    g->DrawImage(MAINMENU2, 0, kGroundY);
+    DrawWater(g, mWaterOffset);
+    g->DrawImage(MAINMENU_DECORATION, 725, 513);
+    mVeilParticles.draw(g);
+    g->DrawImage(MAINMENU_BRIDAL_PAIR, 61, 160);
+    g->DrawImage(MAINMENU_BRIDE_VEIL, 266, 200);
+    mGoldDust.draw(g);
+}
+
+void MainMenu::DrawFrame(Graphics* g) const
+{
+    const auto drawScaled = [&](PCImage* picture) {
+        g->DrawImageScaledF(picture, mFrameX, mFrameY, mFrameScale, mFrameScale, 0, 0);
+    };
+    const Tinted fading(g, 255, 255, 255, static_cast<int>(mFrameAlpha));
+    drawScaled(MAINMENU_FRAME);
+    drawScaled(MAINMENU_INNER_FRAME);
+    if (mIntroDone)
+        SetInk(g, {255, 227, 131}, static_cast<int>(mGlowAlpha));
+    drawScaled(MAINMENU_FRAME_GLOW);
+}
+
+void MainMenu::DrawPanelContent(Graphics* g)
+{
+    if (!mIntroDone)
+        g->SetScale(mFrameScale, mFrameScale, mFrameX, mFrameY);
+
+    const std::string name = FontText(Profile().mName);
+    const int left = static_cast<int>(mFrameX) - 78;
+    g->SetFont(FONT_AURIOL12);
+    SetInk(g, kWelcomeInk, static_cast<int>(mFrameAlpha));
+    if (name.empty())
+        WriteWrapped(g, "Welcome!", left, 245, 160, ALIGN_CENTER);
+    else
+        WriteWrapped(g, "Welcome\n" + name + "!", left, 229, 160, ALIGN_CENTER);
+    mButtons.Draw(g);
+
+    if (!mIntroDone)
+        g->ResetScale();
+}
+
+void MainMenu::DrawTitle(Graphics* g) const
+{
+    const Tinted fading(g, 255, 255, 255, static_cast<int>(mTitleAlpha));
+    g->DrawImageScaledF(MAINMENU_TITLE, mTitleX, mTitleY, mTitleScale, mTitleScale, 0, 0);
+    if (mTitleState == TitleState::Appearing)
+        return;
+    const Additive additive(g);
+    SetInk(g, kWhite, static_cast<int>(mTitleShine));
+    g->DrawImageCenteredF(MAINMENU_TITLE, mTitleX, mTitleY);
+}

@@ -6,7 +6,7 @@ set(TERMS_OF_SERVICE_URL "https://example.org/ormalis/terms" CACHE STRING "The t
 set(STORE_PAGE_URL "https://example.org/store/ormalis" CACHE STRING "The store page that players share")
 set(STORE_RATING_URL "https://example.org/store/ormalis/rate" CACHE STRING "Where players rate the game")
 set(STUDIO_PAGE_URL "https://example.org/" CACHE STRING "The studio's page")
-set(SUPPORT_URL "https://example.org/support" CACHE STRING "The support page")
+set(SUPPORT_PAGE_URL "https://example.org/support" CACHE STRING "The support page")
 set(PRIVACY_POLICY_URL "https://example.org/ormalis/privacy" CACHE STRING "The privacy policy")
 
 configure_file(src/platform/BuildSettings.h.in generated/platform/BuildSettings.h @ONLY)

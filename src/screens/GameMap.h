@@ -13,6 +13,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+
+struct SavedGame;
 
 enum MapMode { MAP_MODE_NEW_JOURNEY = 7, MAP_MODE_FROM_TITLE = 8, MAP_MODE_RETURNING = 9 };
 
@@ -105,8 +108,11 @@ public:
     ParticleManager mParticles;
 
 private:
+    static constexpr int kFirstStoreLevel = 4;
+    static constexpr int kSalesmanIntroduction = 32; // the number of both its text and its hint flag
+
     void LoadGame();
-    void StartAfresh();
+    void TakeJourney(const SavedGame& journey);
     void SetContestRules();
     void UpdateJewelryTools();
     void StartScoreCountUp();
@@ -131,7 +137,7 @@ private:
     void AddSalesmanIntroduction();
     void AddSalesmanBalloon(int text);
     void AddReplayHint();
-    void ShowBalloon(const char* text);
+    void ShowBalloon(std::string_view text);
     Balloon* InteractiveBalloon() const;
     void handleBalloonMessage(int answer);
     void hideInfoBalloon();
@@ -142,7 +148,7 @@ private:
     void AddCandleLight();
 
     std::string LevelTitle(int level) const;
-    const char* HintLine(int& y) const;
+    void DrawHint(Graphics* g) const;
     void DrawDot(Graphics* g, int level) const;
     void DrawCaptions(Graphics* g) const;
     void DrawPlayerPanel(Graphics* g) const;

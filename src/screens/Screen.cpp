@@ -1,5 +1,6 @@
 #include "screens/Screen.h"
 
+#include "framework/DrawScopes.h"
 #include "screens/common/PressFlags.h"
 #include "shell/GameApp.h"
 #include "shell/OMTransition.h"
@@ -82,4 +83,11 @@ bool Screen::IsLeaving() const
 bool Screen::TakesInput() const
 {
     return !IsLeaving() && mButtons.IsEnabled();
+}
+
+// Buttons take their alpha from the context, and their captions leave it tinting.
+void Screen::DrawButtons(Graphics* g)
+{
+    const Tinted opaque(g, 255, 255, 255, 255);
+    mButtons.Draw(g);
 }

@@ -54,4 +54,6 @@ protected:
     bool PollCovered();
     bool IsLeaving() const;
     bool TakesInput() const;
+
+    void DrawButtons(Graphics* g);
 };

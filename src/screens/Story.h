@@ -102,6 +102,7 @@ public:
     std::array<WeddingJewelry, kWeddingJewelryCount> mJewelries;
 
 private:
+    static constexpr int kMiniGameLetterings = 6;
     static constexpr float kScrollStartScale = 0.05f;
     static constexpr float kUnrollReadable = 412;
     static constexpr float kWeddingScrollWidth = 625;
@@ -124,25 +125,28 @@ private:
     void LoadStory();
     void InitButtons();
     void HandleTapOrTimeout();
-    void SkipScrollOpening();
-    void OpenProclamation();
-    void TurnPage();
-    void FadeToNextPage(float speed);
     void StartTransitionOut();
     void Transition();
     void LeaveFinale();
 
+    void SkipScrollOpening();
+    void OpenProclamation();
+    void TurnPage();
+    void FadeToNextPage(float speed);
+    void ShowWeddingCard();
     void Animate(float step);
     void UpdateFade(float step);
     void ReachNextPageInTheDark();
     void BeginWedding();
     void UpdateScroll(float step);
     void SwingScrollIn(float step);
+    void FinishSwing();
     void UnrollScroll(float step);
     void RollScrollUp(float step);
     void FadeScroll(float step, float direction);
     void DarkenCastle(float step);
     void UpdateWeddingScroll(float step);
+    void RollWeddingScrollUp(float step);
     void PlayScrollSound(SoundEffect* sound);
 
     void LoadJewelryPictures();

@@ -37,9 +37,7 @@ void HighScores::Draw(Graphics* g)
     DrawHeadings(g);
     for (int place = 0; place < kHiscorePlaces; ++place)
         DrawRow(g, place);
-    SetInk(g, kWhite);
-    mButtons.Draw(g);
-    g->SetColorizeImages(false);
+    DrawButtons(g);
     g->ClearClipRect();
     DrawRollers(g);
 }

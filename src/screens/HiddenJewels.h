@@ -37,6 +37,9 @@ public:
     void Draw(Graphics* g) override;
     void Update() override;
 
+    // The index of the topmost piece at the point, or -1.
+    int PieceAt(int x, int y) const;
+
     int mStage = 0;
     int mGridType = 0;
     int mPieceCount = 0;
@@ -65,23 +68,23 @@ private:
     void CreateHiddenJewels();
     std::unique_ptr<Grid> NewPiece();
     int ColorMask() const;
-    int ShapeCount() const;
-    void DealPiece(int index, int& targetCount);
+    Look DealPiece();
     Look DrawKind(Grid& piece);
     bool RepeatsTarget(const Grid& piece, Look look) const;
     bool MakesGoodTarget(int index) const;
     void SetTarget(int slot, int index, Look look);
+    void BuildTargetPiece(int slot);
     void OpenEgg(Grid& egg);
     static std::unique_ptr<PCImage> RecordPicture(Grid& piece);
 
     void MouseOverUpate();
     void CheckPieces();
     void PickUp(int index);
-    void ShowTargetHint();
     void PieceCheckUpdate();
     void DropOnSlots(int index);
     void PutBack(int index);
     int CarriedPiece() const;
+    const HiddenTarget* TargetOf(int index) const;
     bool PointerIsOver(const HiddenTarget& target) const;
     void UpdateFoundTargets(float step);
 

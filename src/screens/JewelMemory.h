@@ -13,6 +13,9 @@ struct MemoryEgg {
     static constexpr int kFullyOpen = 25;
     static constexpr int kFullyGrown = 60;
 
+    int CentreX() const { return mBox.mX + mBox.mWidth / 2; }
+    int CentreY() const { return mBox.mY + mBox.mHeight / 2; }
+
     bool mActive = true; // until its pair is found
     int mJewel = 0;      // a cel of the crown jewels' picture
     int mGlow = 0;
@@ -59,6 +62,7 @@ private:
     void UpdateMemoryGame();
     int PreviewLength() const;
     void UpdatePreview();
+    bool PreviewIsOver() const;
     bool CanPlay() const;
     void FindMatch();
     void CollectPair(MemoryEgg& first, MemoryEgg& second);

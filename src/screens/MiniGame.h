@@ -3,10 +3,11 @@
 #pragma once
 
 #include "framework/BRAnimation.h"
-#include "framework/CubicBezierCurve.h"
+#include "level/CoinCounter.h"
 #include "screens/Screen.h"
 #include "screens/common/PressFlags.h"
 #include "shell/Balloon.h"
+#include "shell/particles/Emitting.h"
 #include "shell/particles/ParticleManager.h"
 
 #include <memory>
@@ -44,18 +45,14 @@ public:
     int mWellDoneTicks = 0; // both count from 1 once the game has ended that way
     int mTimeUpTicks = 0;
 
-    // Coins fly to the counter, then are counted in
-    int mCoins = 0;
+    // Coins
+    CoinCounter mPurse;
     int mCoinsAtStart = 0;
     int mCarriedAtStart = 0;
-    int mCoinsPending = 0;
-    int mCoinsArriving = 0;
-    int mCoinsArrivalDelay = 0;
 
     // Particles
     BRAnimation mSparkleAnimation;
     BRAnimation mSmokeAnimation;
-    CubicBezierCurve mCoinCurve;
     ParticleManager mParticles;
 
     // Announcements
@@ -92,6 +89,7 @@ protected:
 
     void BeginTick();
     bool ClockRuns() const;
+    float TimeSpent() const; // from 0 to 1
     void UpdateEnding();
     void UpdateBalloon();
     void EndTick();
@@ -102,10 +100,10 @@ protected:
     bool SignIsActive() const;
     void DismissSign();
     void Win();
-    void ShowFairyBalloon(int text, int y);
+    void ShowHintBalloon(int text, int y, int lifeTicks);
 
-    // Pays the coins with a flight along mCoinCurve.
-    void LaunchCoin(int coins);
+    // Pays the coins, which are counted once they have flown to the counter.
+    void LaunchCoin(int coins, Vector2 start, Vector2 via1, Vector2 via2, Vector2 counter);
     void BurstStars(const StarBurst& burst, int centreX, int centreY, int width, int height);
 
     void DrawEffects(Graphics* g);
@@ -115,10 +113,10 @@ private:
     void InitButtons();
     void InitParticleAnimations();
     void AddBalloon();
+    void ShowFairyBalloon(int text, int y, const char* button);
     void handleBalloonMessage(int answer);
     void hideInfoBalloon();
     void ShowSign(int kind, BRAnimation* smoke);
-    void PlayerCoinsUpdate();
     void Leave();
 
     Frame mFrame;

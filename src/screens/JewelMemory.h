@@ -13,8 +13,8 @@ struct MemoryEgg {
     static constexpr int kFullyOpen = 25;
     static constexpr int kFullyGrown = 60;
 
-    int CentreX() const { return mBox.mX + mBox.mWidth / 2; }
-    int CentreY() const { return mBox.mY + mBox.mHeight / 2; }
+    int CentreX() const { return mBox.x + mBox.width / 2; }
+    int CentreY() const { return mBox.y + mBox.height / 2; }
 
     bool mActive = true; // until its pair is found
     int mJewel = 0;      // a cel of the crown jewels' picture

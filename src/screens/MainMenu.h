@@ -31,6 +31,7 @@ public:
     Board* UpdateF(float step) override;
     void UpdateIdleF(float step) override;
     void Draw(Graphics* g) override;
+    using Board::InputEnded;
     void InputEnded(int id, const char* text) override;
     void BackButtonPressed() override;
     void Update() override;

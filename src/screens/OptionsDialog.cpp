@@ -69,17 +69,17 @@ AlphaButton* OptionsDialog::AddSlider(int id, float value)
 void OptionsDialog::Resize(int x, int y, int width, int height)
 {
     ScrollDialog::Resize(x, y, width, height);
-    const int top = y + mInsets.mTop;
+    const int top = y + mInsets.top;
     const int sliderX = x + (width - DIALOG_SLIDER->GetWidth()) / 2 - 6;
     const int linkX = GetWidth() / 2 - mPrivacyButton->mWidth / 2;
 
     mMusicSlider->setPosition(sliderX, top + 70);
     mSoundSlider->setPosition(sliderX, top + 134);
-    mTutorialsBox->setPosition(x + mInsets.mLeft + 30, top + 200);
+    mTutorialsBox->setPosition(x + mInsets.left + 30, top + 200);
     mPrivacyButton->setPosition(linkX - 96, y + 330);
     mSupportButton->setPosition(linkX + 84, y + 330);
     mOkButton->setPosition((GetWidth() - mOkButton->mWidth) / 2 - 6,
-                           top + height - mInsets.mBottom - mOkButton->mHeight);
+                           top + height - mInsets.bottom - mOkButton->mHeight);
 }
 
 void OptionsDialog::TouchBegan(int x, int y, unsigned)

@@ -1,6 +1,7 @@
 #include "screens/Screen.h"
 
 #include "framework/DrawScopes.h"
+#include "framework/Graphics.h"
 #include "screens/common/PressFlags.h"
 #include "shell/GameApp.h"
 #include "shell/OMTransition.h"

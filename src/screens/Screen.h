@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/AlphaButtonManager.h"
-#include "framework/Board.h"
+#include "framework/Transition.h"
 #include "shell/ResourceGroup.h"
 
 #include <list>

@@ -3,13 +3,9 @@
 #include "framework/ImageFont.h"
 #include "platform/Utilities.h"
 
-#include <cstring>
-
 std::string FontText(const char* utf8)
 {
-    std::string text(std::strlen(utf8) + 1, '\0');
-    UTF8ToExtendedASCII(utf8, text.data());
-    return text.c_str();
+    return UTF8ToExtendedASCII(utf8);
 }
 
 void SetInk(Graphics* g, Tint color, int alpha)

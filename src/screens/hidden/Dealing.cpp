@@ -37,7 +37,6 @@ constexpr int kColorCount = 7;       // gold and the six gems
 constexpr int kFirstColors = 0b11111; // gold to ruby
 constexpr int kEveryEgg = 0b11111;
 constexpr int kPictureBrush = 7;
-constexpr int kFirstCrownJewel = 101;
 constexpr int kFirstMixedLevel = 12;
 constexpr int kFirstStageWithSingleCells = 4;
 
@@ -90,7 +89,7 @@ void HiddenJewels::CreateHiddenJewels()
     mGridType = stage.gridType;
     mPieceCount = stage.pieces;
     mTimeLimit = stage.relaxedTicks - stage.ticksLessPerMode * mGameMode;
-    Hold(mGridType == GRID_TRIANGLES ? sGameTrianglesResources : sGameDiamondsResources);
+    Hold(mGridType == GRID_TRIANGLES ? sGameTrianglesResource : sGameDiamondsResources);
     mRotateGrid = NewPiece();
 
     int targetCount = 0;
@@ -221,7 +220,7 @@ void HiddenJewels::BuildTargetPiece(int slot)
             Turn(piece, 1);
     }
     mTargetImages[slot] = RecordPicture(piece);
-    piece.SetPosition(target.mBox.mX - piece.mWidth / 2, target.mBox.mY - piece.mHeight / 2);
+    piece.SetPosition(target.mBox.x - piece.mWidth / 2, target.mBox.y - piece.mHeight / 2);
 }
 
 // An egg never holds a target.

@@ -39,7 +39,7 @@ void HiddenJewels::DrawTarget(Graphics* g, int slot) const
         return;
     const float scale = std::max(target.mScale, 1.0f);
     const Tinted fading(g, 255, 255, 255, 255 - static_cast<int>((scale - 1) * 255));
-    g->DrawImageScaledF(mTargetImages[slot].get(), target.mBox.mX, target.mBox.mY, scale, scale, 0, 0);
+    g->DrawImageScaledF(mTargetImages[slot].get(), target.mBox.x, target.mBox.y, scale, scale, 0, 0);
 }
 
 void HiddenJewels::DrawPiece(Graphics* g, int index) const
@@ -64,6 +64,6 @@ void HiddenJewels::DrawTimer(Graphics* g) const
 
     const int spent = static_cast<int>(TimeSpent() * kLength);
     if (spent < kLength)
-        g->DrawImage(HIDDEN_JEWELS_PROGRESS_BAR_FILL, 748, 112 + spent, BRRect(0, spent, kWidth, kLength - spent));
+        g->DrawImage(HIDDEN_JEWELS_PROGRESS_BAR_FILL, 748, 112 + spent, FRect(0, spent, kWidth, kLength - spent));
     g->DrawImage(HIDDEN_JEWELS_PROGRESS_BAR_TOP, 683, 71);
 }

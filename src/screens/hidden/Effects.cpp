@@ -15,7 +15,7 @@ void HiddenJewels::BurstSlot(int slot)
     constexpr StarBurst kBurst{
         .count = 100, .inset = 0.5f, .speed = 0.3f, .speedSpread = 1 / 1.2f, .endSpeed = 0.1f, .fadeSpeed = 2.5f, .pause = 5, .pauseSpread = 15};
     const BRRect& box = mTargets[slot].mBox;
-    BurstStars(kBurst, box.mX, box.mY, mTargetGrids[slot]->mWidth, mTargetGrids[slot]->mHeight);
+    BurstStars(kBurst, box.x, box.y, mTargetGrids[slot]->mWidth, mTargetGrids[slot]->mHeight);
 }
 
 void HiddenJewels::PayForTarget(const HiddenTarget& target)
@@ -24,7 +24,7 @@ void HiddenJewels::PayForTarget(const HiddenTarget& target)
     constexpr Vector2 kCounter{45, 363};
 
     const bool leftFirst = Rand(2) == 0;
-    const Vector2 start{target.mBox.mX - 20.0f, target.mBox.mY - 30.0f};
+    const Vector2 start{target.mBox.x - 20.0f, target.mBox.y - 30.0f};
     const Vector2 via1{Rand(100.0f) + (leftFirst ? 100 : 700), Rand(50.0f) + 50};
     const Vector2 via2{Rand(100.0f) + (leftFirst ? 700 : 100), Rand(100.0f) + 200};
     LaunchCoin(kCoinsPerStage * mStage, start, via1, via2, kCounter);

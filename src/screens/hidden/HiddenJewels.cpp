@@ -76,7 +76,7 @@ HiddenJewels::~HiddenJewels() = default;
 
 Board* HiddenJewels::UpdateF(float step)
 {
-    for (int ticks = sClock.Advance(); ticks > 0; --ticks)
+    for (int ticks = sClock.NextFrame(); ticks > 0; --ticks)
         Update();
     UpdateFoundTargets(step);
     UpdateEffects(step);
@@ -127,7 +127,7 @@ const HiddenTarget* HiddenJewels::TargetOf(int index) const
 bool HiddenJewels::PointerIsOver(const HiddenTarget& target) const
 {
     const BRRect& box = target.mBox;
-    return target.mActive && box.Contains(mPointerX + box.mWidth / 2, mPointerY + box.mHeight / 2);
+    return target.mActive && box.Contains(mPointerX + box.width / 2, mPointerY + box.height / 2);
 }
 
 void HiddenJewels::MouseOverUpate()

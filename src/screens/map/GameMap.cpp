@@ -170,7 +170,7 @@ bool GameMap::IsPlayed(int level) const
 
 Board* GameMap::UpdateF(float step)
 {
-    for (int ticks = sClock.Advance(); ticks > 0; --ticks)
+    for (int ticks = sClock.NextFrame(); ticks > 0; --ticks)
         Update();
     mParticles.updateF(step);
     if (mTransitionState == TRANSITION_FADE_OUT && !mApp->mTransition->mGlitter)

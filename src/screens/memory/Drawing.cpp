@@ -80,7 +80,7 @@ void JewelMemory::DrawTimer(Graphics* g) const
     constexpr int kLength = 295;
 
     const int spent = static_cast<int>(TimeSpent() * 288 + 4);
-    g->DrawImage(JEWEL_MEMORY_PROGRESS_BAR_FILL, kLeft + spent, kTop, BRRect(spent, 0, kLength - spent, 37));
+    g->DrawImage(JEWEL_MEMORY_PROGRESS_BAR_FILL, kLeft + spent, kTop, FRect(spent, 0, kLength - spent, 37));
     g->DrawImage(JEWEL_MEMORY_PROGRESS_BAR_TOP, kLeft, kTop);
 }
 

@@ -107,7 +107,7 @@ void JewelMemory::CreateMemoryGame()
 
 Board* JewelMemory::UpdateF(float step)
 {
-    for (int ticks = sClock.Advance(); ticks > 0; --ticks)
+    for (int ticks = sClock.NextFrame(); ticks > 0; --ticks)
         Update();
     UpdateEffects(step);
     return nullptr;

@@ -73,7 +73,7 @@ void MainMenu::InitButtons()
 
 Board* MainMenu::UpdateF(float step)
 {
-    for (int ticks = sClock.Advance(); ticks > 0; --ticks)
+    for (int ticks = sClock.NextFrame(); ticks > 0; --ticks)
         Update();
     if (!ShowDueRatePrompt(step))
         Animate(step);

@@ -88,8 +88,8 @@ void JewelStore::DrawItems(Graphics* g) const
         const Grid* item = ItemIn(slot);
         if (!item)
             continue;
-        const int x = mSlots[slot].mRect.mX + mSlots[slot].mOffsetX - 10;
-        const int y = mSlots[slot].mRect.mY + mSlots[slot].mOffsetY - 9;
+        const int x = mSlots[slot].mRect.x + mSlots[slot].mOffsetX - 10;
+        const int y = mSlots[slot].mRect.y + mSlots[slot].mOffsetY - 9;
         g->DrawImage(mSlotPictures[slot].Image(), x, y);
         if (item->mGlow != 0) {
             const int grey = item->mGlow * 2 / 3;

@@ -18,8 +18,8 @@ struct Flight {
 
 Vector2 PictureCorner(const JewelCaseSlot& slot, int left, int up)
 {
-    return {static_cast<float>(slot.mRect.mX + slot.mOffsetX - left),
-            static_cast<float>(slot.mRect.mY + slot.mOffsetY - up)};
+    return {static_cast<float>(slot.mRect.x + slot.mOffsetX - left),
+            static_cast<float>(slot.mRect.y + slot.mOffsetY - up)};
 }
 
 void Launch(ParticleManager& particles, const Flight& flight, const BRAnimation& sparkles, Vector2 start, Vector2 via1,

@@ -37,7 +37,7 @@ JewelStore::JewelStore(GameApp* app, int level) : Screen(app), mStoreIndex(Store
 {
     Hold(sJewelStoreResources);
     Hold(*kRooms[mStoreIndex]);
-    Hold(sGameTrianglesResources);
+    Hold(sGameTrianglesResource);
     Hold(sGameDiamondsResources);
     for (int slot = 0; slot < kSlotCount; ++slot)
         mSlots[slot].mRect = SlotRect(mStoreIndex, slot);
@@ -104,7 +104,7 @@ int& JewelStore::UsesOf(int tool)
 
 Board* JewelStore::UpdateF(float step)
 {
-    for (int ticks = sClock.Advance(); ticks > 0; --ticks)
+    for (int ticks = sClock.NextFrame(); ticks > 0; --ticks)
         Update();
     mParticles.updateF(step);
     return nullptr;

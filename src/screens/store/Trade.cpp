@@ -109,8 +109,8 @@ bool JewelStore::PointerIsOver(int slot) const
 {
     constexpr int kRowOverlap = 5;
     const BRRect& rect = mSlots[slot].mRect;
-    return mPointerX > rect.mX && mPointerX < rect.mX + rect.mWidth && mPointerY > rect.mY + kRowOverlap &&
-           mPointerY < rect.mY + rect.mHeight - kRowOverlap;
+    return mPointerX > rect.x && mPointerX < rect.x + rect.width && mPointerY > rect.y + kRowOverlap &&
+           mPointerY < rect.y + rect.height - kRowOverlap;
 }
 
 void JewelStore::Highlight(int slot)

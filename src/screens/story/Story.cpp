@@ -138,7 +138,7 @@ void Story::InitButtons()
 
 Board* Story::UpdateF(float step)
 {
-    for (int ticks = sClock.Advance(); ticks > 0; --ticks)
+    for (int ticks = sClock.NextFrame(); ticks > 0; --ticks)
         Update();
     Animate(step);
     return nullptr;

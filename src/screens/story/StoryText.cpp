@@ -44,7 +44,7 @@ int HeadingCount(const StoryRequest& request)
     return IsWeddingPage(request) ? kStoryHeadingCount : 0;
 }
 
-std::string ReadWholeFile(const std::string& path)
+std::string ReadTextFile(const std::string& path)
 {
     std::string text;
     if (GameFile* file = GameFileOpen(path.c_str(), "r")) {
@@ -83,7 +83,7 @@ std::string FillBody(std::string_view body, const StoryRequest& request)
 
 StoryText ReadStoryText(const StoryRequest& request)
 {
-    const std::string file = ReadWholeFile(Board::GetResourceFolder() + ("data/" + FileName(request) + ".dat"));
+    const std::string file = ReadTextFile(Board::GetResourceFolder() + ("data/" + FileName(request) + ".dat"));
     std::string_view rest = file;
 
     StoryText story;

@@ -1,14 +1,9 @@
 // The dice of level play.
 #pragma once
 
-#include "platform/Utilities.h"
+#include "grid/Chance.h"
 
 #include <iterator>
-
-inline bool OneIn(int n)
-{
-    return Rand(n) == 0;
-}
 
 template <class T>
 T Either(T first, T second)

@@ -36,16 +36,6 @@ int RandomShape(int gridType)
     return Rand(gridType == GRID_TRIANGLES ? 6 : 7);
 }
 
-void TurnForBelt(Grid& piece)
-{
-    if (piece.IsItem())
-        return;
-    if (CanTurn(piece))
-        Turn(piece, Rand(6));
-    for (int turn = 0; turn < 2 && piece.mHeight > 66; ++turn)
-        Turn(piece, 1);
-}
-
 void MoveToEntry(Grid& piece, int x)
 {
     piece.SetPosition(x, kBeltEntryY - piece.mHeight / 2);
@@ -126,7 +116,7 @@ bool GameBoard::RerollWaitingPieces()
         Reroll(piece);
         if (MayEnter(piece)) {
             piece.mConveyorState = CONVEYOR_ON;
-            TurnForBelt(piece);
+            piece.TurnForBelt();
             mFeedSpeed = mBeltSpeed;
         }
     }
@@ -218,7 +208,7 @@ void GameBoard::AddJewelsToConveyer(int count)
         piece->mConveyorState = CONVEYOR_ON;
         piece->mSpeed = TakeFeedSpeed(mFeedSpeed + 1);
         MoveToEntry(*piece, 50 - piece->mWidth);
-        TurnForBelt(*piece);
+        piece->TurnForBelt();
     }
     mFeedSpeed = mBeltSpeed;
 }
@@ -243,7 +233,7 @@ GameBoard::FabergeFit GameBoard::CreateFabergePiece(int index)
     const FabergeFit fit = RollFabergePiece(piece);
     piece.mActive = true;
     piece.mConveyorState = CONVEYOR_ON;
-    TurnForBelt(piece);
+    piece.TurnForBelt();
     CentreOn(piece, mMouseX, mMouseY);
     AddEggStars(piece);
     return fit;

@@ -175,7 +175,9 @@ void LevelTest::PlayUntilComplete()
             return IsRiding(candidate) && !IsPlaceholder(candidate) && candidate.mX > 100 && !candidate.IsItem() &&
                    candidate.CheckPieceAll(mBoard->mPuzzle);
         });
-        if (piece == mBoard->mPieces.end())
+        if (mBoard->HasBlockingBalloon())
+            AnswerBalloon();
+        else if (piece == mBoard->mPieces.end())
             mEngine.Frames(10);
         else if (!Place(*piece))
             Lift();

@@ -177,8 +177,7 @@ TEST_F(Play, TheBursterChargesMoreForAPieceThatWouldHaveFitted)
 {
     Enter(3);
     StopBelt();
-    mBoard->mPuzzle.mBonusValue = 1000;
-    mBoard->mPuzzle.CalcValue();
+    FillJewelry(1);
     for (const auto& [special, kind, cost] : {std::tuple{SPECIAL_GEM, int{GEM_GOLD}, 100}, {SPECIAL_PICTURE, 1, 30}}) {
         const int value = mBoard->mPuzzle.mValue;
         Grid& piece = PutOnBelt(special, kind);

@@ -19,6 +19,7 @@ TEST_F(Tools, ThePolisherRaisesAPiecesValueOnce)
 {
     Begin();
     Grid& piece = PutOnBelt(SPECIAL_GEM, GEM_RUBY, 2);
+    piece.CalcValue();
     const int value = piece.mValue;
     for (int press = 0; press < 2; ++press) {
         Tap(kPolisherButton);

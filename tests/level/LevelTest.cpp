@@ -6,11 +6,6 @@
 #include "platform/Utilities.h"
 #include "shell/OMTransition.h"
 
-HeadlessOptions LevelTest::Options()
-{
-    return {};
-}
-
 void LevelTest::SetUp()
 {
     ASSERT_TRUE(mEngine.Launch<AppDelegate>());
@@ -61,7 +56,8 @@ void LevelTest::WaitForPlay()
 {
     mBoard = dynamic_cast<GameBoard*>(Board::GetTopBoard());
     ASSERT_NE(mBoard, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return mBoard->mIntroPhase == INTRO_OVER && mBoard->mTransitionState == TRANSITION_IDLE; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return mBoard->mIntroPhase == INTRO_OVER && mBoard->mTransitionState == TRANSITION_IDLE; }));
 }
 
 void LevelTest::StopBelt()
@@ -142,7 +138,8 @@ std::optional<Point> LevelTest::FingerFor(const Grid& piece)
     const auto probe = std::make_unique<Grid>(piece);
     const Cell& first = *probe->FilledCells().begin();
     for (const Cell& slot : jewelry.FilledCells()) {
-        probe->SetPosition(jewelry.ScreenX(slot) - first.mX + piece.mMinX, jewelry.ScreenY(slot) - first.mY + piece.mMinY);
+        probe->SetPosition(jewelry.ScreenX(slot) - first.mX + piece.mMinX,
+                           jewelry.ScreenY(slot) - first.mY + piece.mMinY);
         if (probe->CheckPiece(jewelry, false, 0, true))
             return Point{probe->mX + piece.mWidth / 2, probe->mY + piece.mHeight + 48};
     }

@@ -57,12 +57,11 @@ protected:
     Point PointOn(const Cell& cell) const;
     Cell& FirstSlot(int content);
 
-    HeadlessEngine mEngine{Options()};
+    HeadlessEngine mEngine;
     SavedGame mJourney;
     GameBoard* mBoard = nullptr;
     Point mFinger;
 
 private:
-    static HeadlessOptions Options();
     std::optional<Point> FingerFor(const Grid& piece);
 };

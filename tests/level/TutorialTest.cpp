@@ -25,14 +25,17 @@ protected:
         return shows ? mBoard->mBalloon->mPages[0] : "";
     }
 
-    void WaitOutSpeech() { WaitUntil([&] { return !mBoard->mBalloon->mFadingIn; }); }
+    void WaitOutSpeech()
+    {
+        WaitUntil([&] { return !mBoard->mBalloon->mFadingIn; });
+    }
 };
 
 TEST_F(Tutorial, TheFirstLevelTeachesStepByStep)
 {
     gGameApp->mTutorialText[0] = "Hello %s, %n %s 100%%";
     gPlayerProfile.setName("Zo\xC3\xAB");
-    SetJewelry(1, *Block(GRID_TRIANGLES));
+    SetJewelry(1, *Block(GRID_TRIANGLES, 4, 12)); // level 1 starts with a run of gold
     gGameApp->MapToBoard(true, 0, GAME_MODE_NORMAL);
     WaitForPlay();
 

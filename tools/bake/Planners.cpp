@@ -3,6 +3,7 @@
 #include "bake/fonts/FontJobs.h"
 #include "bake/levels/LevelJobs.h"
 #include "bake/pictures/PictureJobs.h"
+#include "bake/texts/TextJobs.h"
 
 namespace bake {
 namespace {
@@ -14,6 +15,7 @@ constexpr Planner kPlanners[] = {
     PlanPictures,
     PlanFonts,
     PlanLevels,
+    PlanTexts,
 };
 
 } // namespace

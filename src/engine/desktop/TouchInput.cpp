@@ -71,8 +71,6 @@ void TouchInput::HandleMouse(const SDL_Event& event, const Viewport& viewport)
 void TouchInput::HandleFinger(const SDL_Event& event, const Viewport& viewport)
 {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    if (SDL_GetTouchDeviceType(finger.touchId) > SDL_TOUCH_DEVICE_DIRECT)
-        return;
     const Point at =
         viewport.ToPicture({finger.x * float(viewport.window.width), finger.y * float(viewport.window.height)});
     if (event.type == SDL_FINGERDOWN) {

@@ -19,7 +19,7 @@ constexpr Region kRegions[] = {
 // The part of the canvas between the panels, the fairy and the tool buttons.
 constexpr int kBenchLeft = 130;
 constexpr int kBenchRight = 660;
-constexpr int kBenchTop = 128;
+constexpr int kBenchTop = 115;
 constexpr int kBenchBottom = 442;
 constexpr int kJewelryCentreX = 400;
 constexpr int kJewelryCentreY = 285;
@@ -44,7 +44,8 @@ bool FitsOnBench(const LevelSource& level, const Grid& jewelry)
 {
     const int left = kJewelryCentreX + level.offsetX - jewelry.mWidth / 2;
     const int top = kJewelryCentreY + level.offsetY - jewelry.mHeight / 2;
-    return left >= kBenchLeft && left + jewelry.mWidth <= kBenchRight && top >= kBenchTop && top + jewelry.mHeight <= kBenchBottom;
+    return left >= kBenchLeft && left + jewelry.mWidth <= kBenchRight && top >= kBenchTop &&
+           top + jewelry.mHeight <= kBenchBottom;
 }
 
 } // namespace
@@ -55,20 +56,24 @@ void CheckLevel(const LevelSource& level, const Grid& jewelry, int goal)
         if (!holds)
             throw SourceError(level.PlaceOf(setting), reason);
     };
-    const Region& region = *std::ranges::find_if(kRegions, [&](const Region& r) { return level.number <= r.lastLevel; });
+    const Region& region =
+        *std::ranges::find_if(kRegions, [&](const Region& r) { return level.number <= r.lastLevel; });
     const bool contest = level.number >= region.firstContest;
     int needed = 0;
     for (const Cell& cell : jewelry.FilledCells())
         needed |= KindNeededBy(cell);
-    const int goldSlots = jewelry.FilledCells().Count([](const Cell& cell) { return KindNeededBy(cell) == ColorBit(GEM_GOLD); });
+    const int goldSlots =
+        jewelry.FilledCells().Count([](const Cell& cell) { return KindNeededBy(cell) == ColorBit(GEM_GOLD); });
 
     require(level.gridType == region.gridType, "layout", "this region's levels lie on the other lattice");
     require(FitsOnBench(level, jewelry), "layout", "the jewelry reaches under the panels");
-    require(level.number != 1 || goldSlots >= kGoldOnlyCellsInLevelOne, "layout", "the first level needs seven gold slots");
+    require(level.number != 1 || goldSlots >= kGoldOnlyCellsInLevelOne, "layout",
+            "the first level needs seven gold slots");
     require(contest == (level.time != 0), "time", "contests have a time, and no other level has");
     require((needed & ~level.kinds) == 0, "kinds", "the jewelry needs a kind that is not listed");
     require(level.kinds & kTrueGems, "kinds", "eggs and lucky scrolls need a gem to give");
-    require(!(needed & KIND_CROWN_JEWEL) || level.crownJewels >= 2, "crowns", "a crown-jewel holder needs crowns of 2 or more");
+    require(!(needed & KIND_CROWN_JEWEL) || level.crownJewels >= 2, "crowns",
+            "a crown-jewel holder needs crowns of 2 or more");
     require(!level.scrolls || (level.scrolls & kBeltScrolls), "scrolls", "none of these scrolls comes on the belt");
     require(!level.enemies || level.places.contains("perch"), "enemies", "enemies need a perch");
     require(goal >= kLeastGoal, "goal", "the goal would round down to nothing in Relaxed");

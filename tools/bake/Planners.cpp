@@ -1,5 +1,6 @@
 #include "bake/Planners.h"
 
+#include "bake/audio/AudioJobs.h"
 #include "bake/fonts/FontJobs.h"
 #include "bake/levels/LevelJobs.h"
 #include "bake/pictures/PictureJobs.h"
@@ -12,10 +13,7 @@ using Planner = void (*)(const Path& sources, Plan& plan);
 
 // Jobs start in this order, so the kinds with the longest jobs come first.
 constexpr Planner kPlanners[] = {
-    PlanPictures,
-    PlanFonts,
-    PlanLevels,
-    PlanTexts,
+    PlanMusic, PlanPictures, PlanFonts, PlanSounds, PlanLevels, PlanTexts,
 };
 
 } // namespace

@@ -129,7 +129,7 @@ public:
     int mRevealed = 0;
     bool mFastText = false; // a letter every tick instead of every second one
     bool mCentred = false;  // vertically
-    int mAlign;             // a TextAlign
+    int mAlign = ALIGN_LEFT;
     Tint mTextColor;
 
     // Picture

@@ -197,4 +197,16 @@ Image PaintJewelryGlow(const Piece& piece, int column, int row)
     });
 }
 
+Image PaintBrushes(const Piece& piece, int column, int row)
+{
+    const Lattice lattice = LatticeOf(piece);
+    const CellShape upright(lattice, lattice == Lattice::Kites ? 1 : 0);
+    const Material& material = kMaterials[static_cast<size_t>(row) % kMaterials.size()];
+    return ShadeAround(piece, upright, [&](double distance, Point point) {
+        if (distance <= 0)
+            return Stone(material, upright, point, upright.NearestSide(point));
+        return column == 0 ? Colour{} : Rgb(material.glow) * Smooth(7, -2, distance);
+    });
+}
+
 } // namespace bake

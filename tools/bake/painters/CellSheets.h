@@ -18,5 +18,7 @@ Image PaintCellBurn(const Piece& piece, int column, int row);
 Image PaintCellGlow(const Piece& piece, int column, int row);
 Image PaintCellShine(const Piece& piece, int column, int row);
 Image PaintJewelryGlow(const Piece& piece, int column, int row);
+// The studio's brushes: one stone in each row, plain and then glowing.
+Image PaintBrushes(const Piece& piece, int column, int row);
 
 } // namespace bake

@@ -13,7 +13,8 @@ Painter FindPainter(const std::string& name)
         {"slot-glow", PaintSlotGlow},   {"cell-shadow", PaintCellShadow},
         {"cell-burn", PaintCellBurn},   {"cell-glow", PaintCellGlow},
         {"cell-shine", PaintCellShine}, {"jewelry-glow", PaintJewelryGlow},
-        {"twinkle", PaintTwinkle},      {"shards", PaintShards},
+        {"brushes", PaintBrushes},      {"twinkle", PaintTwinkle},
+        {"shards", PaintShards},
     };
     const auto found = kPainters.find(name);
     return found == kPainters.end() ? nullptr : found->second;

@@ -43,7 +43,6 @@ public:
     int mStage = 0;
     int mGridType = 0;
     int mPieceCount = 0;
-    std::unique_ptr<Grid> mRotateGrid; // scratch space for turning a piece
 
     // The field. Each piece is drawn from a picture that is recorded once.
     std::vector<std::unique_ptr<Grid>> mPieces;

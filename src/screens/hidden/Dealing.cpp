@@ -33,7 +33,7 @@ constexpr std::array<int, HiddenJewels::kTargetCount> mHiddenPiecesX{87, 244, 39
 constexpr std::array<int, HiddenJewels::kTargetCount> mHiddenPiecesY{536, 532, 528, 532, 537};
 constexpr int kTallestInSlot = 66;
 
-constexpr int kColorCount = 7;       // gold and the six gems
+constexpr int kColorCount = 7;        // gold and the six gems
 constexpr int kFirstColors = 0b11111; // gold to ruby
 constexpr int kEveryEgg = 0b11111;
 constexpr int kPictureBrush = 7;
@@ -90,7 +90,6 @@ void HiddenJewels::CreateHiddenJewels()
     mPieceCount = stage.pieces;
     mTimeLimit = stage.relaxedTicks - stage.ticksLessPerMode * mGameMode;
     Hold(mGridType == GRID_TRIANGLES ? sGameTrianglesResource : sGameDiamondsResources);
-    mRotateGrid = NewPiece();
 
     int targetCount = 0;
     for (int index = 0; index < mPieceCount; ++index) {
@@ -161,7 +160,8 @@ HiddenJewels::Look HiddenJewels::DrawKind(Grid& piece)
         piece.SetSpecialPiece(SPECIAL_MIXED_GEM, look.color, RandomShape(piece, 1));
     } else {
         look.color = RandomColor(piece);
-        piece.SetSpecialPiece(SPECIAL_GEM, look.color, RandomShape(piece, mStage >= kFirstStageWithSingleCells ? 0 : 1));
+        piece.SetSpecialPiece(SPECIAL_GEM, look.color,
+                              RandomShape(piece, mStage >= kFirstStageWithSingleCells ? 0 : 1));
     }
     return look;
 }

@@ -1,0 +1,97 @@
+#include "platform/BuildSettings.h"
+#include "screens/HelpDialog.h"
+#include "screens/HighScores.h"
+#include "screens/MenuDialog.h"
+#include "screens/OptionsDialog.h"
+#include "screens/ScreenTest.h"
+
+namespace {
+
+using Menus = ScreenTest;
+
+TEST_F(Menus, VolumesAndTheTutorialSwitchSurviveARestart)
+{
+    Press(Await<MainMenu>().mOptionsButton);
+    OptionsDialog& options = Await<OptionsDialog>();
+    const AlphaButton& music = *options.mMusicSlider;
+    const AlphaButton& sound = *options.mSoundSlider;
+    mGame->Tap(music.mX + music.mWidth / 2 + music.mSliderRange / 4, music.mY + 20);
+    EXPECT_NEAR(Board::GetMusicVolume(), 0.25, 0.01);
+    mGame->Drag(sound.mX + sound.mSliderPos + 10, sound.mY + 20, 0, sound.mY + 20);
+    Press(options.mTutorialsBox);
+    Shot("options");
+    mGame->PressKey(engine::KEY_BACK);
+    Await<MainMenu>();
+
+    Restart();
+    EXPECT_NEAR(Board::GetMusicVolume(), 0.25, 0.01);
+    EXPECT_EQ(Board::GetSoundVolume(), 0);
+    EXPECT_FALSE(gPlayerProfile.mShowTutorials);
+}
+
+TEST_F(Menus, TheSupportAddressEscapesTheSystemsVersion)
+{
+    mGame->mJava.mResults["osVersion"] = std::string("14 b&%n");
+    Press(Await<MainMenu>().mOptionsButton);
+    Press(Await<OptionsDialog>().mSupportButton);
+    EXPECT_EQ(mGame->mOpenedUrls,
+              std::vector{std::string(SUPPORT_PAGE_URL) + "?g=OM&gv=1.05&o=android&ov=14%20b%26%25n"});
+}
+
+TEST_F(Menus, ThePauseMenuResumesShowsTheHelpAndLeavesToTheMap)
+{
+    Press(Resume(JourneyAt(3)).mContinueButton);
+    GameBoard& board = Await<GameBoard>();
+    Await([&] { return board.mIntroPhase == INTRO_OVER; }, "play");
+
+    Press(board.mMenuButton);
+    mGame->PressKey(engine::KEY_BACK); // too early: the scroll is still opening
+    Press(Await<MenuDialog>().mResumeButton);
+    Await<GameBoard>();
+    EXPECT_FALSE(board.mDialogOpen);
+
+    Press(board.mMenuButton);
+    MenuDialog& menu = Await<MenuDialog>();
+    Shot("pause");
+    Press(menu.mHelpButton);
+    HelpDialog& help = Await<HelpDialog>();
+    EXPECT_FALSE(menu.mDim);
+    Press(help.mPrevButton);
+    EXPECT_EQ(help.mPage, 5);
+    Press(help.mNextButton);
+    EXPECT_EQ(help.mPage, 1);
+    Shot("help");
+    Press(help.mCloseButton);
+    EXPECT_TRUE(Await<MenuDialog>().mDim);
+
+    Press(menu.mExitButton);
+    EXPECT_EQ(Await<GameMap>().mLevel, 3);
+}
+
+TEST_F(Menus, HighScoresAreClearedOnlyOnYes)
+{
+    gGameApp->pokeHiscore(GAME_MODE_INTENSE, 9'999'999, 7, 76);
+    Press(Await<MainMenu>().mHighScoresButton);
+    HighScores& scores = Await<HighScores>();
+    Await([&] { return scores.mButtons.IsEnabled(); }, "the buttons");
+    Press(scores.mPrevButton);
+    Press(scores.mPrevButton);
+    EXPECT_EQ(scores.mShownTable, GAME_MODE_INTENSE);
+
+    for (const bool yes : {false, true}) {
+        Press(scores.mClearButton);
+        Answer(yes);
+        EXPECT_EQ(gGameApp->mHiscores[GAME_MODE_INTENSE][0].mScore != 9'999'999, yes);
+    }
+    Press(scores.mMainMenuButton);
+    Await<MainMenu>();
+}
+
+TEST_F(Menus, YesToTheQuitQuestionEndsTheApplication)
+{
+    Await<MainMenu>().ButtonDepress(MainMenu::BUTTON_QUIT);
+    Answer(true);
+    Await([&] { return mGame->IsQuitting(); }, "the end");
+}
+
+} // namespace

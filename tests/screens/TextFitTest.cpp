@@ -1,0 +1,152 @@
+// Measures every shipped text in the baked fonts against the room that its balloon or scroll gives it.
+#include "framework/PCImage.h"
+#include "framework/drawing/WordWrap.h"
+#include "platform/TextFiller.h"
+#include "screens/ScreenTest.h"
+#include "shell/Resources.h"
+
+namespace {
+
+constexpr const char* kNames[]{"Al", "Wilhelmina Montgomery"};
+
+struct Line {
+    std::string text;
+    BRRect box;
+};
+
+std::vector<Line> LayOut(const ImageFont& font, std::string_view text, int x, int y, int width, bool centred = false)
+{
+    std::vector<Line> lines;
+    WordWrap wrap(font, text, width);
+    for (std::string_view line; wrap.NextLine(line);) {
+        const int length = font.StringWidth(line.substr(0, line.find_last_not_of(" \n") + 1));
+        if (length > 0)
+            lines.push_back({std::string(line), {centred ? x + (width - length) / 2 : x, y, length, font.GetHeight()}});
+        y += length > 0 ? font.GetHeight() : font.GetHeight() / 2;
+    }
+    return lines;
+}
+
+void ExpectClear(const std::vector<Line>& lines, const std::vector<BRRect>& obstacles)
+{
+    EXPECT_FALSE(lines.empty());
+    for (const Line& line : lines) {
+        for (const BRRect& obstacle : obstacles)
+            EXPECT_FALSE(line.box.Intersects(obstacle)) << line.text << " at y " << line.box.y;
+        EXPECT_EQ(line.text.find_first_of("%{"), std::string::npos) << line.text;
+    }
+}
+
+BRRect Below(int y)
+{
+    return {0, y, 800, 600};
+}
+
+using Texts = ScreenTest;
+
+struct BalloonRoom {
+    PCImage* picture;
+    int margins; // left and right of the text together
+    bool hasButton;
+};
+
+// The level chooses a balloon by the text's length.
+BalloonRoom RoomFor(int number, std::size_t length)
+{
+    const auto among = [number](std::initializer_list<int> numbers) {
+        return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+    };
+    const bool isTip = number >= 50 && number <= 76;
+    if (among({4, 25}))
+        return {BALLON_NORMAL, 170, false};
+    if (among({32, 33, 35, 36, 37, 38, 39, 84, 85}))
+        return {BALLON_WIDE, 183, among({32, 35, 36, 84})};
+    if (among({46, 47}))
+        return {number == 46 ? BALLON_SMALL : BALLON_MEDIUM, 59, false};
+
+    const bool hasButton = !isTip && !among({3, 5, 6, 7, 31});
+    if (!hasButton && length < (isTip ? 70u : 80u))
+        return {length < 20 ? BALLON_SMALL : BALLON_MEDIUM, 59, false};
+    if (length < (isTip ? 135u : !hasButton ? 140u : number >= 40 ? 105u : 110u))
+        return {BALLON_MEDIUM_LARGE, 63, hasButton};
+    return {BALLON_NORMAL, 69, hasButton};
+}
+
+void ExpectFitsBalloon(int number, const std::string& text)
+{
+    constexpr int kRim = 22;
+    constexpr int kButtonRow = 28;
+
+    const BalloonRoom room = RoomFor(number, text.size());
+    const int height = room.picture->GetHeight() - 2 * kRim - (room.hasButton ? kButtonRow : 0);
+    SCOPED_TRACE("text " + std::to_string(number));
+    ExpectClear(LayOut(*FONT_AURIOL11, text, 0, 0, room.picture->GetWidth() - room.margins), {Below(height + 1)});
+}
+
+TEST_F(Texts, EveryLessonFitsItsBalloon)
+{
+    FONT_AURIOL11->SetHeight(24); // as in a balloon
+    const auto& texts = gGameApp->mTutorialText;
+    for (int number = 0; number < GameApp::kTutorialTextCount; ++number) {
+        if (number == 18 || number == 48 || number == 49)
+            continue;
+        for (const char* name : kNames)
+            ExpectFitsBalloon(number, FillText(texts[number], {name}));
+    }
+    for (const int second : {48, 49}) {
+        EXPECT_TRUE(texts[second].starts_with(' '));
+        ExpectFitsBalloon(18, texts[18] + texts[second]);
+    }
+}
+
+TEST_F(Texts, TheOpeningKeepsClearOfItsPictures)
+{
+    const std::pair<int, std::vector<BRRect>> pages[]{
+        {1, {{383, 283, 215, 150}, Below(438)}},
+        {2, {{430, 150, 170, 125}, Below(335)}},
+        {3, {Below(290)}},
+        {5, {{478, 397, 120, 110}, Below(438)}},
+    };
+    for (const auto& page : pages) {
+        for (const char* name : kNames) {
+            const StoryText text = ReadStoryText({.page = page.first, .playerName = name});
+            ExpectClear(LayOut(*FONT_AURIOL11, text.body, 240, 130, 320), page.second);
+            EXPECT_LT(FONT_AURIOL14->StringWidth(text.headings[0]), 330);
+        }
+    }
+}
+
+TEST_F(Texts, EveryContestFitsItsScrollsAndNamesItsPrize)
+{
+    constexpr int kLongestRank = 3;
+    for (int contest = 1; contest <= 7; ++contest) {
+        for (const bool relaxed : {false, true}) {
+            SCOPED_TRACE("contest " + std::to_string(contest));
+            StoryRequest request{.index = contest, .relaxed = relaxed, .medals = kLongestRank, .playerName = kNames[1]};
+            const StoryText announcement = ReadStoryText(request);
+            ExpectClear(LayOut(*FONT_AURIOL11, announcement.body, 235, 165, 330), {{498, 397, 110, 110}, Below(438)});
+            for (int line = 0; line < 3; ++line)
+                EXPECT_EQ(LayOut(*FONT_AURIOL11, announcement.headings[line], 0, 0, 330).size(), 1u);
+            EXPECT_NE(announcement.body.find(std::to_string(contest == 7 ? 5000 : 250 * contest)), std::string::npos);
+
+            request.index += 7;
+            request.medals += 1;
+            for (const bool won : {false, true}) {
+                request.won = won;
+                ExpectClear(LayOut(*FONT_AURIOL11, ReadStoryText(request).body, 200, 110, 400, true),
+                            {Below(won ? 243 : 270)});
+            }
+        }
+    }
+}
+
+TEST_F(Texts, TheWeddingFitsItsScroll)
+{
+    const auto lines = ReadStoryText({.index = STORY_FINALE, .page = 2}).headings;
+    const std::vector<BRRect> obstacles{{570, 498, 150, 66}, Below(570)}; // Continue, and the scroll's edge
+    ExpectClear(LayOut(*FONT_AURIOL12, lines[0], 108, 498, 470), obstacles);
+    ExpectClear(LayOut(*FONT_AURIOL12, lines[1], 108, 498, 470), obstacles);
+    ExpectClear(LayOut(*FONT_AURIOL12, lines[2] + "\n" + lines[3] + "\n\n" + lines[4], 90, 505, 480, true), obstacles);
+}
+
+} // namespace

@@ -57,8 +57,9 @@ void ScreenTest::Answer(Balloon& balloon, BalloonButton button)
 
 void ScreenTest::ReadPage(Story& story, const char* shot)
 {
-    Await([&] { return !story.mClosing && story.mFade == 255 && (story.mUnroll == 530 || story.mWeddingWidth == 625); },
-          "the page");
+    const bool isWedding = story.mIndex == STORY_FINALE && story.mPage > 1;
+    const auto isOpen = [&] { return isWedding ? story.mWeddingWidth == 625 : story.mUnroll == 530; };
+    Await([&] { return !story.mClosing && story.mFade == 255 && isOpen(); }, "the page");
     Await([&] { return story.mContinueButton->mHitEnabled; }, "Continue");
     Shot(shot);
     Press(story.mContinueButton);

@@ -1,0 +1,88 @@
+// Lets the autoplayer play one shipped level over and over, and prints how it went. scripts/balance runs it for all.
+//
+//     balance LEVEL SEEDS [--plays]
+#include "framework/AppDelegate.h"
+#include "framework/TickClock.h"
+#include "level/SavedGame.h"
+#include "shell/GameApp.h"
+#include "support/autoplay/LevelPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+struct Play {
+    bool won = false;
+    bool stuck = false;
+    int value = 0;
+    int goal = 0;
+    int ticks = 0;
+    int sandRun = 0;
+};
+
+struct Column {
+    int gameMode;
+    PlayStyle style;
+};
+constexpr std::array<Column, 4> kColumns{{
+    {GAME_MODE_RELAXED, PlayStyle::Careful},
+    {GAME_MODE_NORMAL, PlayStyle::Careful},
+    {GAME_MODE_INTENSE, PlayStyle::Careful},
+    {GAME_MODE_INTENSE, PlayStyle::Careless},
+}};
+
+// The player comes with empty hands: no tools, no amulets and nothing in the case.
+Play PlayOnce(HeadlessEngine& engine, int level, Column column, int seed)
+{
+    SavedGame{.mLevel = level, .mGameMode = column.gameMode}.Save();
+    gPlayerProfile.mHints.fill(9);
+    std::srand(1000 * level + seed);
+    gGameApp->MapToBoard(false, 0, column.gameMode);
+    const auto& board = dynamic_cast<const GameBoard&>(*Board::GetTopBoard());
+
+    const bool ended = LevelPlayer(engine, board, column.style).PlayToVerdict();
+    return {board.HasWon(), !ended, board.mValueSeen, board.mGoalValue, board.mTickCount, board.mTimeElapsed};
+}
+
+void PrintSummary(std::vector<Play> plays)
+{
+    std::ranges::sort(plays, {}, &Play::ticks);
+    const double minutes = plays[plays.size() / 2].ticks / (60.0 * TickClock::kTicksPerSecond);
+    std::printf(" %3d %% %4.1f |", static_cast<int>(100 * std::ranges::count(plays, true, &Play::won) / std::ssize(plays)),
+                minutes);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int level = argc > 2 ? std::atoi(argv[1]) : 0;
+    const int seeds = argc > 2 ? std::atoi(argv[2]) : 0;
+    const bool listsPlays = argc > 3 && std::string_view(argv[3]) == "--plays";
+    if (level < 1 || level > kLevelCount || seeds < 1) {
+        std::fputs("usage: balance LEVEL SEEDS [--plays]\n", stderr);
+        return 2;
+    }
+    HeadlessEngine engine({.drawEveryFrame = false});
+    engine.Launch<AppDelegate>();
+
+    std::array<std::vector<Play>, kColumns.size()> plays;
+    int stuck = 0;
+    for (std::size_t column = 0; column < kColumns.size(); ++column) {
+        for (int seed = 0; seed < seeds; ++seed) {
+            const Play play = plays[column].emplace_back(PlayOnce(engine, level, kColumns[column], seed));
+            stuck += play.stuck;
+            if (listsPlays)
+                std::printf("level %d column %zu seed %d won %d stuck %d value %d goal %d ticks %d sand %d\n", level, column,
+                            seed, play.won, play.stuck, play.value, play.goal, play.ticks, play.sandRun);
+        }
+    }
+    std::printf("| %2d |", level);
+    for (const std::vector<Play>& column : plays)
+        PrintSummary(column);
+    std::printf(" %d |\n", stuck);
+    return stuck == 0 ? 0 : 1;
+}

@@ -1,0 +1,29 @@
+// A player's hand on the headless engine. Every gesture takes about as long as a practised person would need.
+#pragma once
+
+#include "level/Jewels.h"
+#include "support/HeadlessEngine.h"
+
+class AlphaButton;
+
+class Hand {
+public:
+    explicit Hand(HeadlessEngine& engine) : mEngine(engine) {}
+
+    void Wait(float seconds);
+    // The time to decide on something and reach for it. What moves is aimed at after this.
+    void Think() { Wait(0.7f); }
+
+    void Tap(Point point);
+    void Press(const AlphaButton& button);
+    void Grab(Point point);
+    void LetGoOfNothing();
+    // With a second finger; negative sixths turn back.
+    void Turn(int sixths);
+    // Also for a piece that has stayed in the hand after the finger was lifted.
+    void CarryAndDrop(Point point);
+
+private:
+    HeadlessEngine& mEngine;
+    bool mIsDown = false;
+};

@@ -1,6 +1,7 @@
 #include "bake/audio/Clip.h"
 
 #include <algorithm>
+#include <numbers>
 #include <numeric>
 
 namespace bake {
@@ -56,6 +57,19 @@ void Clip::Scale(double gain)
 {
     for (Frame& frame : frames)
         frame = {float(frame.left * gain), float(frame.right * gain)};
+}
+
+void Clip::LiftBelow(double hertz, double decibels)
+{
+    const double follow = 1 - std::exp(-2 * std::numbers::pi * hertz / kSampleRate);
+    const double lift = Gain(decibels) - 1;
+    for (float Frame::*side : {&Frame::left, &Frame::right}) {
+        double low = 0;
+        for (Frame& frame : frames) {
+            low += follow * (frame.*side - low);
+            frame.*side += float(lift * low);
+        }
+    }
 }
 
 double Clip::Peak() const

@@ -28,6 +28,8 @@ struct Clip {
     // Grows to hold the other clip. The pan runs from -1, left, to 1, right.
     void Mix(const Clip& other, size_t offset, double gain, double pan = 0);
     void Scale(double gain);
+    // Raises what lies below the frequency against what lies above it.
+    void LiftBelow(double hertz, double decibels);
 
     double Peak() const;
     // Root mean squares: of the loudest tenth of a second, and of all the time in which something is heard.

@@ -9,12 +9,12 @@ using enum Instrument::Manner;
 
 // The drums' program is their kit.
 constexpr Instrument kInstruments[] = {
-    {"harp", 46, Ringing, 28, 103},
+    {"harp", 46, Ringing, 28, 103, 2},
     {"celesta", 8, Ringing, 53, 108},
     {"musicbox", 10, Ringing, 55, 103},
     {"glockenspiel", 9, Ringing, 67, 108},
     {"vibraphone", 11, Ringing, 53, 96},
-    {"bells", 14, Ringing, 55, 84},
+    {"bells", 14, Ringing, 55, 84, 1},
     {"guitar", 24, Ringing, 40, 84},
     {"dulcimer", 15, Ringing, 48, 91},
     {"harpsichord", 6, Short, 36, 89},

@@ -21,6 +21,8 @@ struct Instrument {
     Manner manner = Held;
     int lowest = 0;
     int highest = 0;
+    // Halvings of the time that a note rings on once it is let go, for samples that would blur the next chord.
+    int damping = 0;
 };
 
 struct Note {

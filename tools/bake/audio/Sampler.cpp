@@ -12,7 +12,8 @@ namespace {
 constexpr char kSoundfont[] = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 constexpr int kChannel = 0;
 constexpr int kDrumBank = 128;
-constexpr double kLongestRelease = 4;
+constexpr double kLongestRelease = 8;
+constexpr float kCentsPerHalving = 1200;
 
 class Synth {
 public:
@@ -35,6 +36,7 @@ public:
         if (font == FLUID_FAILED ||
             fluid_synth_program_select(mSynth.get(), kChannel, font, bank, instrument.program) == FLUID_FAILED)
             throw SourceError({kSoundfont}, "cannot play the " + std::string(instrument.name));
+        fluid_synth_set_gen(mSynth.get(), kChannel, GEN_VOLENVRELEASE, -kCentsPerHalving * float(instrument.damping));
     }
 
     // A velocity of 0 lets the key go.

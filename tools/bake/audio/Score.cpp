@@ -11,6 +11,8 @@ namespace {
 constexpr double kMusicLoudness = -21;
 constexpr double kHallSeconds = 2.2;
 constexpr double kHallAmount = 0.5;
+// The soundfont is thin in the bass, and its reeds are too keen to be heard for hours.
+constexpr std::pair<double, double> kWarmth[] = {{140, 6}, {1400, 4}};
 constexpr int kWidestShift = 3 * kOctave;
 
 const std::map<std::string, int> kDynamics{{"pp", 46}, {"p", 56}, {"mp", 65}, {"mf", 74}, {"f", 85}, {"ff", 98}};
@@ -153,6 +155,8 @@ Clip Score::Render() const
         const Clip alone = PlayNotes(*voice.instrument, voice.notes);
         mix.Mix(alone, 0, Gain(voice.level) / alone.Loudness(), voice.pan);
     }
+    for (const auto& [hertz, decibels] : kWarmth)
+        mix.LiftBelow(hertz, decibels);
     AddReverb(mix, kHallSeconds, kHallAmount);
     if (loops)
         mix.WrapAt(ToFrames(seconds));

@@ -21,7 +21,8 @@ constexpr float kPatience = 2; // seconds without a fitting piece before a tool 
 
 const Grid* HeldPieceOf(const GameBoard& board)
 {
-    const auto held = std::ranges::find_if(board.mPieces, [](const Grid& piece) { return piece.mActive && piece.mHeld; });
+    const auto held =
+        std::ranges::find_if(board.mPieces, [](const Grid& piece) { return piece.mActive && piece.mHeld; });
     return held == board.mPieces.end() ? nullptr : &*held;
 }
 
@@ -69,7 +70,9 @@ void LevelPlayer::Move()
         return;
     }
     const bool isCareful = mStyle == PlayStyle::Careful;
-    if ((isCareful && (UseAmulet() || CollectItem() || UseCaseItem())) || PlacePiece()) {
+    // Coins and eggs never leave the belt by themselves, so even the careless clear them when there is nothing to
+    // place.
+    if ((isCareful && (UseAmulet() || CollectItem() || UseCaseItem())) || PlacePiece() || CollectItem()) {
         mIdleSeconds = 0;
         return;
     }
@@ -122,11 +125,13 @@ bool LevelPlayer::UseCaseItem()
 {
     for (const Grid* item : CasePieces()) {
         const bool sandIsLow = mBoard.RunsHourglass() && mBoard.mTimeLimit - mBoard.mTimeElapsed < kLowSandTicks;
-        const bool eyeIsShut = mBoard.mGoldenEyeTicks == 0 &&
-                               std::ranges::count(mBoard.mJewelCase, CASE_EFFECT_GOLDEN_EYE, &JewelCaseSlot::mEffect) == 0;
+        const bool eyeIsShut =
+            mBoard.mGoldenEyeTicks == 0 &&
+            std::ranges::count(mBoard.mJewelCase, CASE_EFFECT_GOLDEN_EYE, &JewelCaseSlot::mEffect) == 0;
         const bool isUseful = (item->mFabergeEgg && CanGetRidOfAPiece()) || item->mScroll == SCROLL_LUCKY ||
                               (item->mScroll == SCROLL_MAGIC_POLISHER && std::ssize(BeltPieces()) > 1) ||
-                              (item->mScroll == SCROLL_TIME && sandIsLow) || (item->mScroll == SCROLL_GOLDEN_EYE && eyeIsShut);
+                              (item->mScroll == SCROLL_TIME && sandIsLow) ||
+                              (item->mScroll == SCROLL_GOLDEN_EYE && eyeIsShut);
         if (isUseful) {
             Take(*item);
             return true;
@@ -191,9 +196,11 @@ bool LevelPlayer::UseFiller()
 bool LevelPlayer::MakeRoom()
 {
     const std::vector<const Grid*> pieces = BeltPieces();
-    const bool isJammed = std::ssize(pieces) >= kCrowdedBelt && pieces.back()->mX < kJammedX && pieces.back()->mSpeed < 0.5f;
+    const bool isJammed =
+        std::ssize(pieces) >= kCrowdedBelt && pieces.back()->mX < kJammedX && pieces.back()->mSpeed < 0.5f;
     const auto misfit = std::ranges::find_if(pieces, [](const Grid* piece) { return !piece->IsItem(); });
-    const bool mayBurst = IsBursterOpen() && mBoard.mBursterUses > 1; // the last use is for a piece that sticks to the hand
+    const bool mayBurst =
+        IsBursterOpen() && mBoard.mBursterUses > 1; // the last use is for a piece that sticks to the hand
     const bool mayStore = mStyle == PlayStyle::Careful && std::ssize(CasePieces()) < kJewelCasePlaces / 2;
     if (!isJammed || misfit == pieces.end() || !(mayBurst || mayStore))
         return false;

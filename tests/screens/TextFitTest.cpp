@@ -143,7 +143,7 @@ TEST_F(Texts, EveryContestFitsItsScrollsAndNamesItsPrize)
 TEST_F(Texts, TheWeddingFitsItsScroll)
 {
     const auto lines = ReadStoryText({.index = STORY_FINALE, .page = 2}).headings;
-    const std::vector<BRRect> obstacles{{570, 498, 150, 66}, Below(570)}; // Continue, and the scroll's edge
+    const std::vector<BRRect> obstacles{{558, 498, 148, 66}, Below(570)}; // Continue, and the scroll's edge
     ExpectClear(LayOut(*FONT_AURIOL12, lines[0], 108, 498, 470), obstacles);
     ExpectClear(LayOut(*FONT_AURIOL12, lines[1], 108, 498, 470), obstacles);
     ExpectClear(LayOut(*FONT_AURIOL12, lines[2] + "\n" + lines[3] + "\n\n" + lines[4], 90, 505, 480, true), obstacles);

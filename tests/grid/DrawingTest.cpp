@@ -75,7 +75,8 @@ protected:
         const engine::Pixels light = Render(draw, {255, 255, 255, 255});
         int seams = 0;
         for (const Cell& cell : grid.FilledCells()) {
-            for (const lattice::Side& side : lattice::SidesOf(grid.mType, grid.mCols, grid.mCellCount, grid.IndexOf(cell), cell.mOrientation)) {
+            for (const lattice::Side& side :
+                 lattice::SidesOf(grid.mType, grid.mCols, grid.mCellCount, grid.IndexOf(cell), cell.mOrientation)) {
                 const Cell& other = grid.mCells[side.neighbour];
                 const auto along = [](int from, int to, int step) { return from + (to - from) * step / 32; };
                 for (int step = 0; other.mFilled && step <= 32; ++step) {
@@ -126,9 +127,10 @@ TEST_F(GridDrawing, ASparkleOnItsLastFrameRecordsNothing)
         piece->Draw(recorder.get(), kNoDarkness, false, kOwnAlpha, 1, 1);
         recorder->EndDraw();
         return Render([&](Graphics* g) {
-            g->DrawImage(&target, 0, 0);
-            g->FlushQuads();
-        }).data;
+                   g->DrawImage(&target, 0, 0);
+                   g->FlushQuads();
+               })
+            .data;
     };
     const auto plain = record();
     Cell& cell = piece->mCells[piece->mFirstCell];
@@ -172,6 +174,24 @@ TEST_F(GridDrawing, EachStateOfACellShowsAsLighterOrDarker)
     }
 }
 
+TEST_F(GridDrawing, AHalfFilledJewelryHasNoGapBetweenGemsAndSlots)
+{
+    for (int level : {38, 70}) {
+        const GridPtr jewelry = ShippedJewelry(level);
+        ASSERT_TRUE(jewelry);
+        jewelry->FillJewelry();
+        for (Cell& cell : jewelry->FilledCells()) {
+            if ((cell.mCol / 4 + cell.mRow / 3) % 2 == 0)
+                cell.mContent = cell.mRequired;
+        }
+        jewelry->SetBorders();
+        jewelry->SetPosition(140, 150);
+        const auto draw = [&](Graphics* g) { DrawWholeJewelry(g, *jewelry); };
+        EXPECT_EQ(CountSeamPixels(*jewelry, draw), 0) << "level " << level;
+        Keep(Render(draw), "half-filled-" + std::to_string(level) + ".jpg");
+    }
+}
+
 TEST_F(GridDrawing, EveryJewelryIsWholeWhenFilled)
 {
     constexpr engine::Box kTile{0, 0, 540, 372};
@@ -187,8 +207,9 @@ TEST_F(GridDrawing, EveryJewelryIsWholeWhenFilled)
         const auto draw = [&](Graphics* g) {
             DrawWholeJewelry(g, *jewelry);
             g->SetFont(FONT_AURIOL14B);
-            g->SetScale(1.6f, 1.6f, kTile.width / 2, kTile.height - 16);
-            g->WriteString(std::to_string(level) + "  " + record.mName1 + " " + record.mName2, kTile.width / 2, kTile.height - 16, -1, ALIGN_CENTER);
+            g->SetScale(1.6f, 1.6f, kTile.width / 2, kTile.height - 36);
+            g->WriteString(std::to_string(level) + "  " + record.mName1 + " " + record.mName2, kTile.width / 2,
+                           kTile.height - 36, -1, ALIGN_CENTER);
             g->ResetScale();
         };
         const int left = (level - 1) % kColumns * kTile.width / 2;

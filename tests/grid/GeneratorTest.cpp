@@ -54,7 +54,9 @@ TEST_F(Generator, EndsForEveryMaskAndKeepsToIt)
         } else if (mPiece.mScroll) {
             ASSERT_TRUE(mPiece.mScroll <= SCROLL_TIME && (mPiece.mAllowedScrolls & ItemBit(mPiece.mScroll)));
         } else if (mPiece.mPearl || mPiece.mPieceType != PIECE_PLAIN) {
-            ASSERT_TRUE(mask & (mPiece.mPearl ? KIND_PEARL : mPiece.mPieceType == PIECE_PICTURE ? KIND_PICTURE : KIND_CROWN_JEWEL));
+            ASSERT_TRUE(mask & (mPiece.mPearl                        ? KIND_PEARL
+                                : mPiece.mPieceType == PIECE_PICTURE ? KIND_PICTURE
+                                                                     : KIND_CROWN_JEWEL));
             ASSERT_THAT(Each(mPiece, &Cell::mContent), testing::Each(GEM_GOLD));
             ASSERT_EQ(mPiece.mVanishTimer, Grid::kNeverVanishes);
         } else {
@@ -64,7 +66,8 @@ TEST_F(Generator, EndsForEveryMaskAndKeepsToIt)
             ASSERT_TRUE(colors.front() == colors.back() || (mask & KIND_MIXED_GEM));
         }
         if (!mPiece.IsItem()) {
-            ASSERT_EQ(Where(mPiece, &Cell::mFilled), Where(Grid::ShapeTemplate(mPiece.mType, mPiece.mShape), &Cell::mFilled));
+            ASSERT_EQ(Where(mPiece, &Cell::mFilled),
+                      Where(Grid::ShapeTemplate(mPiece.mType, mPiece.mShape), &Cell::mFilled));
         }
     }
 }
@@ -112,7 +115,8 @@ TEST_F(Generator, CountsNeedsLessWhatRidesTheBelt)
     EXPECT_EQ(mJewelry->mNeeded[SLOT_RUBY], 12 - 7);
 
     EXPECT_EQ(mJewelry->CheckNeededColorsForPuzzle(), kEveryKind & ~KIND_MIXED_GEM);
-    EXPECT_EQ(Jewelry(GRID_TRIANGLES, {"eGR"})->CheckNeededColorsForPuzzle(), ColorBit(GEM_EMERALD) | ColorBit(GEM_OPAL));
+    EXPECT_EQ(Jewelry(GRID_TRIANGLES, {"eGR"})->CheckNeededColorsForPuzzle(),
+              ColorBit(GEM_EMERALD) | ColorBit(GEM_OPAL));
 }
 
 TEST_F(Generator, LetsOnTheBeltOnlyWhatFitsTheJewelryAndTheBelt)
@@ -154,8 +158,8 @@ TEST(Conversion, KeepsWhatAPieceIsOnTheOtherLatticeAndBack)
     const struct {
         int type, kind, shape, kiteShape;
     } cases[] = {
-        {SPECIAL_GEM, GEM_RUBY, 3, 5},    {SPECIAL_GEM, GEM_OPAL, 2, 3},       {SPECIAL_MIXED_GEM, GEM_GOLD, 1, 1},
-        {SPECIAL_CROWN_JEWEL, 107, 0, 9}, {SPECIAL_SCROLL, SCROLL_TIME, 0, 0}, {SPECIAL_FABERGE_EGG, 4, 0, 0},
+        {SPECIAL_GEM, GEM_RUBY, 3, 5},       {SPECIAL_GEM, GEM_OPAL, 2, 3},  {SPECIAL_CROWN_JEWEL, 107, 0, 9},
+        {SPECIAL_SCROLL, SCROLL_TIME, 0, 0}, {SPECIAL_FABERGE_EGG, 4, 0, 0},
     };
     for (const auto& c : cases) {
         const GridPtr piece = Special(GRID_TRIANGLES, c.type, c.kind, c.shape);
@@ -166,7 +170,8 @@ TEST(Conversion, KeepsWhatAPieceIsOnTheOtherLatticeAndBack)
         }
         piece->mInJewelCase = 1;
         const auto traits = [&] {
-            return std::tuple(std::string(piece->mName), piece->mValue, piece->mInJewelCase, piece->mFabergeEgg, Where(*piece, &Cell::mFilled));
+            return std::tuple(std::string(piece->mName), piece->mValue, piece->mInJewelCase, piece->mFabergeEgg,
+                              Where(*piece, &Cell::mFilled));
         };
         const auto before = traits();
         piece->ConvertPiece(GRID_DIAMONDS);
@@ -174,6 +179,14 @@ TEST(Conversion, KeepsWhatAPieceIsOnTheOtherLatticeAndBack)
         piece->ConvertPiece(GRID_TRIANGLES);
         EXPECT_EQ(traits(), before);
     }
+}
+
+TEST(Conversion, AMixedGemIsRecutFromItsFirstCellAndAnOpal)
+{
+    const GridPtr piece = Special(GRID_TRIANGLES, SPECIAL_MIXED_GEM, GEM_RUBY, 2);
+    piece->ConvertPiece(GRID_DIAMONDS);
+    EXPECT_THAT(Each(*piece, &Cell::mContent), ElementsAre(GEM_OPAL, GEM_GOLD, GEM_GOLD));
+    EXPECT_STREQ(piece->mName, "Mixed Gem");
 }
 
 TEST(Conversion, APieceIsRenamedAfterCarving)

@@ -11,7 +11,7 @@
 
 using GridPtr = std::unique_ptr<Grid>;
 
-constexpr std::array kLattices{GRID_TRIANGLES, GRID_DIAMONDS};
+inline constexpr GridType kLattices[] = {GRID_TRIANGLES, GRID_DIAMONDS};
 
 inline void Settle(Grid& grid)
 {

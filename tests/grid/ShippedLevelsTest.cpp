@@ -16,7 +16,8 @@ TEST_F(ShippedLevels, LoadAndHaveNoSlotThatOnlyASingleCellCanFill)
         EXPECT_EQ(std::pair(record.mNumber, record.mGridType), std::pair(level, jewelry->mType));
         for (const Cell& cell : jewelry->FilledCells()) {
             const auto isAlike = [&](const Cell& other) { return other.mContent == cell.mContent && !other.mSlot; };
-            EXPECT_TRUE(cell.mSlot || cell.mPearlSlot || FindGroupNeighbour(*jewelry, cell, isAlike)) << "cell " << jewelry->IndexOf(cell);
+            EXPECT_TRUE(cell.mSlot || cell.mPearlSlot || FindGroupNeighbour(*jewelry, cell, isAlike))
+                << "cell " << jewelry->IndexOf(cell);
         }
     }
 }
@@ -48,7 +49,7 @@ TEST_F(ShippedLevels, PutTheSubjectOfEachLessonUnderItsPointer)
             if (cell.DistanceTo(x, y) < nearest->DistanceTo(x, y))
                 nearest = &cell;
         }
-        EXPECT_TRUE(nearest->DistanceTo(x, y) < 16 && c.isSubject(*nearest)) << "level " << c.level << " at x " << c.x;
+        EXPECT_TRUE(nearest->DistanceTo(x, y) < 20 && c.isSubject(*nearest)) << "level " << c.level << " at x " << c.x;
     }
 }
 

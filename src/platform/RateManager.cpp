@@ -85,6 +85,11 @@ void RateManager::SaveData()
     WriteWholeFile(FilePath(), writer.Bytes());
 }
 
+void RateManager::Unload()
+{
+    sLoaded = false;
+}
+
 void RateManager::Update()
 {
     const int today = Board::GetDate();

@@ -14,6 +14,8 @@ public:
     // The first call of a run reads the file and counts a start-up.
     static void LoadData();
     static void SaveData();
+    // As at the start of a run: the file will be read again.
+    static void Unload();
     // Counts today as a day of play.
     static void Update();
     static void IncPlayTime();

@@ -91,6 +91,7 @@ void MixerAudio::Uncache(const std::string& path)
 
 int MixerAudio::Play(const std::string& path, bool loop, float volume)
 {
+    Log("AUDIO play %s", path.c_str());
     if (!mOpen)
         return kNoSound;
     const auto effect = mEffects.find(path);

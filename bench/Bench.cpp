@@ -1,0 +1,188 @@
+// Measures the game at 800x600 against a bare window that draws one background. scripts/bench runs it with software GL.
+// Each measurement has a process of its own, so that memory and start-up times don't colour each other.
+#include "engine/desktop/MixerAudio.h"
+#include "framework/AppDelegate.h"
+#include "framework/Graphics.h"
+#include "level/GameBoard.h"
+#include "shell/GameApp.h"
+#include "shell/OMTransition.h"
+#include "support/Staging.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFrames = 1500;
+
+struct Spread {
+    double median = 0;
+    double p99 = 0;
+};
+
+struct Results {
+    double bareStart, bareMemory, gameStart, gameMemory, slowestSwitch;
+    Spread bareFrame, ownWork, wholeFrame, glitterFrame;
+    int level, textureSwitches;
+};
+
+template <typename Work>
+double Milliseconds(Work work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <typename Work>
+Spread Sample(int count, Work work)
+{
+    std::vector<double> times;
+    while (int(times.size()) < count)
+        times.push_back(Milliseconds(work));
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times[times.size() * 99 / 100]};
+}
+
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:")
+            status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+// With real GL and the real mixer.
+class FullGame : public GameDriver {
+public:
+    FullGame() : GameDriver({.realGl = true}) {}
+    ~FullGame() override { EndScene(); }
+    engine::Audio& GetAudio() override { return mMixer; }
+
+    void WholeFrame()
+    {
+        Frame();
+        Gl().Finish();
+    }
+
+private:
+    engine::MixerAudio mMixer{mFiles};
+};
+
+void EnterPlay(GameDriver& game, int level)
+{
+    GameBoard& board = StageLevel(level, GAME_MODE_RELAXED);
+    FillShare(board.mPuzzle, 0.5f);
+    game.Frames(20 * HeadlessEngine::kFramesPerSecond);
+}
+
+void MeasureBareWindow(Results& results)
+{
+    std::optional<HeadlessEngine> engine;
+    std::optional<PCImage> background;
+    const auto frame = [&] {
+        engine->BeginFrame();
+        Graphics g(VirtualCanvas::kWidth, VirtualCanvas::kHeight);
+        g.DrawImage(&*background, 0, 0);
+        g.FlushQuads();
+        engine->Gl().Finish();
+    };
+    results.bareStart = Milliseconds([&] {
+        engine.emplace(HeadlessOptions{.realGl = true});
+        background.emplace("gamebg1.jpg", 0, true);
+        frame();
+    });
+    results.bareFrame = Sample(kFrames, frame);
+    results.bareMemory = PeakMegabytes();
+}
+
+void MeasureOwnWork(Results& results)
+{
+    GameDriver game;
+    game.Start();
+    int mostSlots = 0;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        if (const int slots = StageLevel(level).mPuzzle.mFilledCount; slots > mostSlots) {
+            mostSlots = slots;
+            results.level = level;
+        }
+        game.Frame();
+    }
+    EnterPlay(game, results.level);
+    results.ownWork = Sample(kFrames, [&] {
+        game.Frame();
+        results.textureSwitches = std::max(results.textureSwitches, game.mRenderer.mTextureSwitches);
+    });
+}
+
+void MeasureWholeGame(Results& results)
+{
+    std::optional<FullGame> game;
+    results.gameStart = Milliseconds([&] {
+        game.emplace();
+        game->Launch<AppDelegate>();
+        game->WholeFrame();
+    });
+    game->Frames(6 * HeadlessEngine::kFramesPerSecond);
+
+    for (const Stage& stage : EveryStage()) {
+        const int level = LevelFor(stage, results.level);
+        StageJourney(RichJourney(level, GAME_MODE_RELAXED));
+        results.slowestSwitch = std::max(results.slowestSwitch, Milliseconds([&] { stage.open(level); }));
+        game->Frames(10);
+    }
+
+    EnterPlay(*game, results.level);
+    results.wholeFrame = Sample(kFrames, [&] { game->WholeFrame(); });
+    gGameApp->mTransition->mGlitter = true;
+    results.glitterFrame = Sample(200, [&] {
+        if (gGameApp->mTransition->GetState() != TRANSITION_FADE_OUT)
+            gGameApp->mTransition->SetState(TRANSITION_FADE_OUT);
+        game->WholeFrame();
+    });
+    results.gameMemory = PeakMegabytes();
+}
+
+void Print(const Results& r)
+{
+    std::printf("| In level %d, the largest | Measured | Aim |\n|---|---|---|\n", r.level);
+    std::printf("| The game's own work per frame | median %.2f ms, 99th percentile %.2f ms | 0.2 ms, 1 ms |\n",
+                r.ownWork.median, r.ownWork.p99);
+    std::printf("| A whole frame | median %.1f ms, %.1f times the bare window's %.1f ms | 4 times |\n",
+                r.wholeFrame.median, r.wholeFrame.median / r.bareFrame.median, r.bareFrame.median);
+    std::printf("| Its 99th percentile | %.1f ms; %.1f ms in the glitter transition | 16.7 ms |\n", r.wholeFrame.p99,
+                r.glitterFrame.p99);
+    std::printf("| Texture switches in a frame | at most %d | 60 |\n", r.textureSwitches);
+    std::printf("| Start to first frame | %.0f ms more than the bare window's %.0f ms | 150 ms |\n",
+                r.gameStart - r.bareStart, r.bareStart);
+    std::printf("| The slowest screen switch | %.0f ms | 100 ms |\n", r.slowestSwitch);
+    std::printf("| Peak memory | %.0f MB above the bare window's %.0f MB | 64 MB |\n", r.gameMemory - r.bareMemory,
+                r.bareMemory);
+}
+
+} // namespace
+
+int main()
+{
+    void* shared = mmap(nullptr, sizeof(Results), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED)
+        return 1;
+    Results& results = *new (shared) Results{};
+    for (const auto measure : {MeasureBareWindow, MeasureOwnWork, MeasureWholeGame}) {
+        if (fork() == 0) {
+            measure(results);
+            _exit(0);
+        }
+        if (int status = 0; wait(&status) < 0 || status != 0)
+            return 1;
+    }
+    Print(results);
+    return 0;
+}

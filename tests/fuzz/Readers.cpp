@@ -1,0 +1,210 @@
+#include "fuzz/Readers.h"
+
+#include "framework/BoardScene.h"
+#include "framework/GameFile.h"
+#include "framework/Graphics.h"
+#include "framework/Layout.h"
+#include "level/GameBoard.h"
+#include "platform/Downloads.h"
+#include "platform/RateManager.h"
+#include "screens/HighScores.h"
+#include "shell/GameApp.h"
+#include "support/Monkey.h"
+#include "support/Staging.h"
+
+namespace {
+
+using Bytes = std::span<const std::uint8_t>;
+
+constexpr int kSampleLevel = 9;
+constexpr char kLevelFile[] = "data/level09.dat";
+
+std::string Stored(const char* name)
+{
+    return Board::GetDataFolder() + std::string(name);
+}
+
+std::vector<std::uint8_t> AsBytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+// Back to the title screen and its music, with no popup left over from the last input.
+void StartAfresh(GameDriver& game)
+{
+    std::srand(1);
+    Board::PopAllBoards(true);
+    gGameApp->MapToMainMenu();
+    game.Frame();
+    game.mLog.clear();
+    game.mAudio.mPlayed.clear();
+    game.mJava.mCalls.clear();
+    gPlayerProfile.clear();
+    StageJourney(RichJourney(kSampleLevel, GAME_MODE_NORMAL));
+}
+
+void Visit(GameDriver& game, void (GameApp::*screenSwitch)())
+{
+    (gGameApp->*screenSwitch)();
+    game.Frames(2);
+}
+
+void PlayAndSave(GameDriver& game)
+{
+    constexpr int kIntroFrames = 330, kPlayedFrames = 150;
+    gGameApp->StoryToBoard();
+    game.mOptions.drawEveryFrame = false;
+    game.Frames(kIntroFrames);
+    game.mOptions.drawEveryFrame = true;
+    if (auto* board = GameDriver::Top<GameBoard>()) {
+        for (const JewelCaseSlot& slot : board->mJewelCase)
+            game.Drag(slot.mRect.x + 20, slot.mRect.y + 20, 400, 340);
+    }
+    Monkey(game, 1).Play(kPlayedFrames);
+    if (auto* board = GameDriver::Top<GameBoard>(); board && !board->mLevelBroken)
+        board->SaveGame();
+}
+
+void UseSavedGame(GameDriver& game, Bytes bytes)
+{
+    const auto journey = SavedGame::FromBytes(bytes);
+    if (!journey)
+        return;
+    StartAfresh(game);
+    WriteWholeFile(SavedGame::Path(), bytes);
+    Visit(game, &GameApp::MainMenuToMap);
+    gGameApp->MapToJewelStore(std::min(journey->mLevel, kLevelCount));
+    game.Frames(2);
+    PlayAndSave(game);
+}
+
+void UseProfile(GameDriver& game, Bytes bytes)
+{
+    StartAfresh(game);
+    WriteWholeFile(Stored("profile.dat"), bytes);
+    gGameApp->loadProfiles();
+    for (const auto screenSwitch : {&GameApp::MapToMainMenu, &GameApp::MainMenuToMap, &GameApp::StoryToHiddenJewels,
+                                    &GameApp::MainMenuToBoard, &GameApp::StoryToBoard})
+        Visit(game, screenSwitch);
+    gGameApp->BoardToHighScores(HIGH_SCORES_AFTER_GAME_OVER, 1000, GAME_MODE_NORMAL, 1, kSampleLevel);
+    game.Frames(90);
+}
+
+void UseSettings(GameDriver& game, Bytes bytes)
+{
+    WriteWholeFile(Stored("ud.bin"), bytes);
+    Board::LoadVolumes();
+    Board::SaveVolumes();
+    game.mLog.clear();
+}
+
+void UseRatingCounters(GameDriver&, Bytes bytes)
+{
+    WriteWholeFile(Stored("rd.bin"), bytes);
+    RateManager::Unload();
+    RateManager::Update();
+    RateManager::IncPlayTime();
+    RateManager::TimeForDialog() ? RateManager::RateLater() : RateManager::DontRate();
+}
+
+void UseLevel(GameDriver& game, Bytes bytes)
+{
+    StartAfresh(game);
+    game.mFiles.ReplaceAsset(kLevelFile, bytes);
+    PlayAndSave(game);
+}
+
+void UseAtlasList(GameDriver& game, Bytes bytes)
+{
+    game.mFiles.ReplaceAsset("fuzzed.xml", bytes);
+    PCImage atlas("loading_atlas.png", 0, true);
+    atlas.LoadAtlas("fuzzed.xml", true);
+    PCImage piece(&atlas, 0);
+    piece.SetCols(3, true);
+    Board::GetBoardScene()->getGraphics()->DrawImageCel(&piece, piece.GetCelWidth(), piece.GetHeight(), 2);
+    game.mLog.clear();
+}
+
+// The same bytes serve as the glyph file and as the settings file.
+void UseFont(GameDriver& game, Bytes bytes)
+{
+    game.mFiles.ReplaceAsset("fuzzed.fnt", bytes);
+    game.mFiles.ReplaceAsset("fuzzed.txt", bytes);
+    ImageFont withKerning("fuzzed.fnt", true);
+    ImageFont font("fuzzed.fnt", "fonts/Auriol12.png", true);
+    Graphics* g = Board::GetBoardScene()->getGraphics();
+    g->SetFont(&font);
+    g->WriteStringWordWrapped("A ring,\nand a \xE9t\xE9 brooch", 10, 10, 60, ALIGN_CENTER);
+    g->SetFont(nullptr);
+    game.mLog.clear();
+}
+
+void UseLayout(GameDriver& game, Bytes bytes)
+{
+    game.mFiles.ReplaceAsset("fuzzed.layout", bytes);
+    Layout layout("fuzzed.layout", bytes.empty() ? 0 : bytes.back(), true);
+    layout.Translate(5, 5);
+    layout.Draw(Board::GetBoardScene()->getGraphics());
+    game.mLog.clear();
+}
+
+void UseStory(GameDriver& game, Bytes bytes)
+{
+    StartAfresh(game);
+    game.mFiles.ReplaceAsset("data/contest1.dat", bytes);
+    gGameApp->MapToStory(1, 0);
+    game.Frames(60);
+    game.Tap(400, 300);
+    game.Frames(60);
+}
+
+void UseHttpAnswer(GameDriver& game, Bytes bytes)
+{
+    const std::string text(bytes.begin(), bytes.end());
+    game.mJava.mResults["hasConnection"] = true;
+    FetchServerDateAndTime();
+    UpdateDownloads();
+    game.mHttp.AnswerOldest({302, text});
+    if (game.mHttp.mWaiting.empty()) {
+        FetchServerDateAndTime();
+        UpdateDownloads();
+    }
+    game.mHttp.AnswerOldest({200, "", text});
+    game.mJava.mCalls.clear();
+}
+
+const Reader kReaders[]{
+    {"save", [] { return RichJourney(kSampleLevel, GAME_MODE_NORMAL).ToBytes(); }, UseSavedGame},
+    {"profile",
+     [] { return StageJourney(RichJourney(kSampleLevel, GAME_MODE_NORMAL)), ReadWholeFile(Stored("profile.dat")); },
+     UseProfile},
+    {"settings", [] { return ReadWholeFile(Stored("ud.bin")); }, UseSettings},
+    {"rating", [] { return ReadWholeFile(Stored("rd.bin")); }, UseRatingCounters},
+    {"level", [] { return ReadWholeFile(kLevelFile); }, UseLevel},
+    {"atlas", [] { return ReadWholeFile("loading_atlas.xml"); }, UseAtlasList},
+    {"font",
+     [] {
+         return AsBytes("char id=65 x=1 y=2 width=9 height=9 xoffset=0 yoffset=1 xadvance=9\nkerning first=65 "
+                        "second=66 amount=1\nscale 80\nheight 9\n");
+     },
+     UseFont},
+    {"layout", [] { return std::vector<std::uint8_t>(64, 1); }, UseLayout},
+    {"story", [] { return ReadWholeFile("data/contest1.dat"); }, UseStory},
+    {"http", [] { return AsBytes("20240105 134501\r\nLocation: http://example.org/\r\n"); }, UseHttpAnswer},
+};
+
+} // namespace
+
+std::span<const Reader> EveryReader()
+{
+    return kReaders;
+}
+
+const Reader* FindReader(std::string_view name)
+{
+    for (const Reader& reader : kReaders) {
+        if (name.starts_with(reader.name))
+            return &reader;
+    }
+    return nullptr;
+}

@@ -1,0 +1,17 @@
+// Every reader of outside bytes, each with a use of what it read. The fuzzer feeds them; a test replays the inputs in
+// regressions/, which are named "<reader>-<anything>".
+#pragma once
+
+#include "support/GameDriver.h"
+
+struct Reader {
+    const char* name;
+    // A sound input to start from.
+    std::vector<std::uint8_t> (*sample)();
+    // The game has been started, and is left on some screen.
+    void (*readAndUse)(GameDriver& game, std::span<const std::uint8_t> bytes);
+};
+
+std::span<const Reader> EveryReader();
+// By the start of the text; null when it names none.
+const Reader* FindReader(std::string_view name);

@@ -1,0 +1,31 @@
+// Plays at random with two fingers, keys, backgrounding and uneven frame times. It leans towards buttons, pieces and
+// slots, or it would hardly ever get anywhere.
+#pragma once
+
+#include "support/GameDriver.h"
+
+#include <random>
+
+class Monkey {
+public:
+    Monkey(GameDriver& game, unsigned seed) : mGame(game), mRandom(seed) {}
+
+    void Play(int frames);
+    int Below(int n) { return int(mRandom() % unsigned(n)); }
+    std::string OddName();
+
+private:
+    struct Spot {
+        int x = 0;
+        int y = 0;
+    };
+
+    void Act();
+    void UseFinger(unsigned id);
+    Spot Target(bool carrying);
+
+    GameDriver& mGame;
+    std::mt19937 mRandom;
+    std::array<bool, 2> mDown{};
+    std::array<Spot, 2> mAt{};
+};

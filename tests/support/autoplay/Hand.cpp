@@ -25,8 +25,9 @@ void Hand::Tap(Point point)
 
 void Hand::Press(const AlphaButton& button)
 {
+    const Point middle{button.mX + button.mWidth / 2, button.mY + button.mHeight / 2};
     Think();
-    Tap({button.mX + button.mWidth / 2, button.mY + button.mHeight / 2});
+    Tap(middle);
 }
 
 void Hand::Grab(Point point)

@@ -11,6 +11,7 @@ public:
     explicit Hand(HeadlessEngine& engine) : mEngine(engine) {}
 
     void Wait(float seconds);
+    void WaitOneFrame() { mEngine.Frame(); }
     // The time to decide on something and reach for it. What moves is aimed at after this.
     void Think() { Wait(0.7f); }
 

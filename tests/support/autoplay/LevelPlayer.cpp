@@ -58,7 +58,7 @@ bool LevelPlayer::PlayToVerdict(int mostMinutes)
         if (mBoard.IsRunning() && mBoard.mIntroPhase == INTRO_OVER)
             Move();
         else
-            mHand.Wait(kGlance);
+            mHand.WaitOneFrame(); // so as to stop right at the verdict, before the time left is paid out
     }
     return true;
 }

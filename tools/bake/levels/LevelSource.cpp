@@ -9,8 +9,10 @@ namespace {
 constexpr std::size_t kLongestNameLine = 63;
 
 // In the order of their bits.
-constexpr std::string_view kKinds[] = {"gold", "amethyst", "emerald", "sapphire", "ruby", "moonstone", "diamond", "opal", "picture", "pearl", "crown"};
-constexpr std::string_view kScrolls[] = {"filler", "carver", "polisher", "lucky", "time", "golden-eye", "magic-polisher"};
+constexpr std::string_view kKinds[] = {"gold",    "amethyst", "emerald", "sapphire", "ruby", "moonstone",
+                                       "diamond", "opal",     "picture", "pearl",    "crown"};
+constexpr std::string_view kScrolls[] = {"filler", "carver",     "polisher",      "lucky",
+                                         "time",   "golden-eye", "magic-polisher"};
 constexpr std::string_view kEnemies[] = {"thief", "witch", "dragon"};
 
 struct NumberSetting {
@@ -20,7 +22,7 @@ struct NumberSetting {
     int most;
 };
 constexpr NumberSetting kNumbers[] = {
-    {"fit", &LevelSource::fit, 0, 100},           {"goal", &LevelSource::goalPercent, 1, 200},
+    {"fit", &LevelSource::fit, 0, 100},           {"goal", &LevelSource::goalPercent, 1, 500},
     {"time", &LevelSource::time, 60, 2000},       {"capacity", &LevelSource::capacity, 100, 10000},
     {"crowns", &LevelSource::crownJewels, 0, 30}, {"eggs", &LevelSource::eggs, 0, 5},
     {"coins", &LevelSource::coins, 0, 1},
@@ -49,7 +51,8 @@ int ReadNumber(const SourceLine& line, const NumberSetting& setting)
     ExpectValues(line, 1);
     const int value = line.Integer(line.words[1]);
     if (value < setting.least || value > setting.most)
-        line.Fail(line.words[0] + " must be from " + std::to_string(setting.least) + " to " + std::to_string(setting.most));
+        line.Fail(line.words[0] + " must be from " + std::to_string(setting.least) + " to " +
+                  std::to_string(setting.most));
     return value;
 }
 

@@ -7,8 +7,8 @@
 #include "screens/Screen.h"
 #include "shell/Balloon.h"
 #include "shell/LevelRecord.h"
-#include "shell/particles/ParticleManager.h"
 #include "shell/StandardDialogListener.h"
+#include "shell/particles/ParticleManager.h"
 
 #include <array>
 #include <memory>
@@ -50,6 +50,8 @@ public:
     void MouseDown(int x, int y, int code) override;
     void MouseUp(int x, int y, int code) override;
     void standardDialogClosed(Board* dialog, int result) override;
+    void DeleteButtons() {} // mButtons owns them
+    void MouseUpdate() {}
 
     // How the map was entered
     int mMode;

@@ -112,6 +112,7 @@ private:
     void LoadGame();
     void InitButtons();
     void InitParticleAnimations();
+    void PlayerCoinsUpdate();
     void AddBalloon();
     void ShowFairyBalloon(int text, int y, const char* button);
     void handleBalloonMessage(int answer);

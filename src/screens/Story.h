@@ -35,6 +35,11 @@ public:
     void AddedToManager() override;
     void MouseDown(int x, int y, int code) override;
     void MouseUp(int x, int y, int code) override;
+    void AddButtons();
+    // The one button stays for as long as the board does, and mButtons owns it.
+    void RemoveButtons() {}
+    void DeleteButtons() {}
+    void MouseUpdate() {}
 
     // What is told
     int mIndex; // a StoryIndex

@@ -119,9 +119,14 @@ void MiniGame::Win()
     PlaySoundDelayed(SOUND_WELL_DONE, 15);
 }
 
-void MiniGame::EndTick()
+void MiniGame::PlayerCoinsUpdate()
 {
     mPurse.Update(mTick);
+}
+
+void MiniGame::EndTick()
+{
+    PlayerCoinsUpdate();
     if (SignIsActive())
         mSign->Update();
 }

@@ -176,8 +176,10 @@ void JewelStore::AmuletesUpdate()
 void JewelStore::UpdateSalesman()
 {
     const int event = mBalloon ? mBalloon->update() : BALLOON_LAST_PAGE_COMPLETE;
-    if (event != BALLOON_NO_EVENT) {
-        mTalking = event == BALLOON_PAGE_STARTED;
+    if (event == BALLOON_PAGE_STARTED) {
+        mTalking = true;
+    } else if (event != BALLOON_NO_EVENT) {
+        mTalking = false;
         mMouthCel = 0;
     }
     if (mTick % 200 == 0 && Rand(2) == 0)

@@ -201,7 +201,7 @@ void Story::BeginWedding()
     mContinueButton->setPosition(558, 498);
     mContinueButton->mHitEnabled = false;
     LoadStory();
-    mApp->FadeInMusic(MUSIC_WEDDING);
+    mApp->FadeInMusic(MUSIC_WEDDING); // which stops the royal mail's music
 }
 
 void Story::UpdateWeddingScroll(float step)

@@ -126,7 +126,13 @@ bool Story::IsWedding() const
 
 void Story::AddedToManager()
 {
-    InitButtons();
+    AddButtons();
+}
+
+void Story::AddButtons()
+{
+    if (!mContinueButton)
+        InitButtons();
 }
 
 // The button is drawn with its scroll, so that it is clipped and fades with it.

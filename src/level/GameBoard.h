@@ -52,6 +52,8 @@ public:
     // False when a shipped level cannot be read.
     bool LoadLevel();
     void ResetLevel();
+    // Writes the studio's design to the file of its slot; false without a slot. No button does this.
+    bool SaveLevel() const;
     void SaveLevelDefaultData() {}
     void SaveLevelData() {}
 
@@ -460,6 +462,7 @@ private:
 
     // LevelSetUp
     void TakeLevelNumbers(const LevelRecord& record);
+    std::string DesignPath() const;
     bool ReadJewelry();
     void PlaceJewelry();
     void LayOutLattice(Grid& grid) const;

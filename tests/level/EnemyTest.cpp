@@ -20,8 +20,14 @@ protected:
         ASSERT_EQ(mBoard->mEnemy.mKind, kind);
     }
 
-    void WaitUntilGone() { ASSERT_TRUE(WaitUntil([&] { return !mBoard->mEnemy.mActive; }, 120)); }
-    void WaitForAttack() { ASSERT_TRUE(WaitUntil([&] { return mBoard->mEnemy.mAttacking; }, 120)); }
+    void WaitUntilGone()
+    {
+        ASSERT_TRUE(WaitUntil([&] { return !mBoard->mEnemy.mActive; }, 120));
+    }
+    void WaitForAttack()
+    {
+        ASSERT_TRUE(WaitUntil([&] { return mBoard->mEnemy.mAttacking; }, 120));
+    }
 };
 
 class EachEnemy : public Enemies, public testing::WithParamInterface<int> {};
@@ -94,6 +100,18 @@ TEST_F(Enemies, AGoldenEyeSetToWorkInTimeIsNotStolen)
     WaitUntilGone();
     EXPECT_NE(mBoard->PieceInCase(0), nullptr);
     EXPECT_GT(mBoard->mGoldenEyeTicks, 0);
+}
+
+TEST_F(Enemies, ALateRewardDoesNotWinALostLevel)
+{
+    Record(3).mGoal = 90000;
+    Enter(3);
+    PlayUntilComplete();
+    ASSERT_TRUE(WaitUntil([&] { return mBoard->mLevelEndState != LEVEL_PLAYING; }));
+    mBoard->mGoalValue = mBoard->mPuzzle.mValue + 100;
+    mBoard->BringEnemy(ENEMY_DRAGON);
+    mBoard->EnemyDefeated(ENEMY_DRAGON);
+    EXPECT_EQ(LeaveByEndSign().mLevel, 3);
 }
 
 TEST_F(Enemies, NoneComesInRelaxed)

@@ -80,9 +80,10 @@ TEST_F(Studio, PicturesAndCrownJewelsAreSetAndPaintedOverWhole)
     DragFromWindow(2, 250);
     ChooseBrush(kCrownJewelBrush);
     DragFromWindow(1, 400);
-    EXPECT_EQ((std::array{CountCells(&Cell::mSlot, 101), CountCells(&Cell::mSlot, 1), CountCells(&Cell::mPicture, 3),
-                          CountCells(&Cell::mSlot, 302), CountCells(&Cell::mSlot, 202), CountCells(&Cell::mPicture, 102)}),
-              (std::array{1, 5, 1, 1, 5, 1}));
+    EXPECT_EQ(
+        (std::array{CountCells(&Cell::mSlot, 101), CountCells(&Cell::mSlot, 1), CountCells(&Cell::mPicture, 3),
+                    CountCells(&Cell::mSlot, 302), CountCells(&Cell::mSlot, 202), CountCells(&Cell::mPicture, 102)}),
+        (std::array{1, 5, 1, 1, 5, 1}));
 
     ChooseBrush(0);
     Tap(PointOn(*mBoard->mPuzzle.FilledCells().Find([](const Cell& cell) { return cell.mSlot == 1; })));
@@ -97,7 +98,8 @@ TEST_F(Studio, PicturesAndCrownJewelsAreSetAndPaintedOverWhole)
 TEST_F(Studio, OpensTheLastStoredDesignAndStartsNewOnesInEmptySlots)
 {
     gPlayerProfile.mDesignUsed = {true, false, true};
-    WriteWholeFile(Board::GetDataFolder() + std::string("designjewelrykzt12.dat"), LevelFile::Write(*Block(GRID_TRIANGLES)));
+    WriteWholeFile(Board::GetDataFolder() + std::string("designjewelrykzt12.dat"),
+                   LevelFile::Write(*Block(GRID_TRIANGLES)));
     Open();
     EXPECT_EQ(mBoard->mPuzzle.mFilledCount, 12);
     Tap({mDesignJewelriesX[0], mDesignJewelriesY[0]});
@@ -111,6 +113,10 @@ TEST_F(Studio, OpensTheLastStoredDesignAndStartsNewOnesInEmptySlots)
     mEngine.Frames(2);
     Tap({400, 300});
     EXPECT_EQ(mBoard->mDesignSlot, 2);
+    EXPECT_EQ(CountCells(&Cell::mType, GRID_DIAMONDS), 1);
+
+    ASSERT_TRUE(mBoard->SaveLevel());
+    ASSERT_TRUE(mBoard->LoadLevel());
     EXPECT_EQ(CountCells(&Cell::mType, GRID_DIAMONDS), 1);
 }
 

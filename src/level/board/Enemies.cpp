@@ -102,7 +102,9 @@ void GameBoard::EnemyDefeated(int kind)
     const int y = static_cast<int>(mEnemy.Centre().y);
     ShowNumber(reward.value, x, y, FONT_AURIOL18B, 100);
     mPuzzle.mBonusValue += reward.value;
-    mPuzzle.CalcValue();
+    // A reward that comes after the verdict must not overturn it.
+    if (mLevelEndState == LEVEL_PLAYING)
+        mPuzzle.CalcValue();
     if (!RunsHourglass())
         GoldDustTail(x, y, reward.dust);
     if (!mBalloon && JewelryProgress() < 0.95f) {

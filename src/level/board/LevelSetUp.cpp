@@ -108,11 +108,19 @@ void GameBoard::TakeLevelNumbers(const LevelRecord& record)
     mEnemyMask = record.mEnemyMask & kAllEnemies;
 }
 
+std::string GameBoard::DesignPath() const
+{
+    return FormatString("%sdesignjewelrykzt%d%d.dat", GetDataFolder(), Profile().mSaveSlot, mDesignSlot - 1);
+}
+
+bool GameBoard::SaveLevel() const
+{
+    return mDesignSlot != 0 && WriteWholeFile(DesignPath(), LevelFile::Write(mPuzzle));
+}
+
 bool GameBoard::ReadJewelry()
 {
-    const std::string path =
-        mDesignMode ? FormatString("%sdesignjewelrykzt%d%d.dat", GetDataFolder(), Profile().mSaveSlot, mDesignSlot - 1)
-                    : GetResourceFolder() + LevelFile::ShippedName(mLevel);
+    const std::string path = mDesignMode ? DesignPath() : GetResourceFolder() + LevelFile::ShippedName(mLevel);
     mPuzzle = Grid(this, nullptr, nullptr);
     if (!LevelFile::Read(ReadWholeFile(path), mPuzzle)) {
         engine::Log("ORMALIS: %s is missing or damaged", path.c_str());
@@ -174,5 +182,6 @@ void GameBoard::LayOutLattice(Grid& grid) const
 void GameBoard::HoldCellSheets()
 {
     if (!mCellSheetHolds[mGridType])
-        mCellSheetHolds[mGridType].emplace(mGridType == GRID_DIAMONDS ? sGameDiamondsResources : sGameTrianglesResource);
+        mCellSheetHolds[mGridType].emplace(mGridType == GRID_DIAMONDS ? sGameDiamondsResources
+                                                                      : sGameTrianglesResource);
 }

@@ -1,6 +1,7 @@
 #include "fuzz/Readers.h"
 
 #include "framework/BoardScene.h"
+#include "framework/ByteStream.h"
 #include "framework/GameFile.h"
 #include "framework/Graphics.h"
 #include "framework/Layout.h"
@@ -139,6 +140,28 @@ void UseFont(GameDriver& game, Bytes bytes)
     game.mLog.clear();
 }
 
+// A reference size, one guide each way, one picture, and one element that shows it.
+std::vector<std::uint8_t> SampleLayout()
+{
+    ByteWriter writer;
+    const auto numbers = [&](std::initializer_list<int> values) {
+        for (const int value : values)
+            writer.Int32(value);
+    };
+    const auto text = [&](std::string_view value) {
+        writer.Int32(value.size());
+        writer.Text(value);
+    };
+    numbers({400, 400, 1, 50, 1, 30, 1});
+    text("tool_glow.png");
+    numbers({1});
+    text("tool_glow.png");
+    numbers({10, 20});
+    text("glow");
+    text("Shine");
+    return writer.Bytes();
+}
+
 void UseLayout(GameDriver& game, Bytes bytes)
 {
     game.mFiles.ReplaceAsset("fuzzed.layout", bytes);
@@ -188,7 +211,7 @@ const Reader kReaders[]{
                         "second=66 amount=1\nscale 80\nheight 9\n");
      },
      UseFont},
-    {"layout", [] { return std::vector<std::uint8_t>(64, 1); }, UseLayout},
+    {"layout", SampleLayout, UseLayout},
     {"story", [] { return ReadWholeFile("data/contest1.dat"); }, UseStory},
     {"http", [] { return AsBytes("20240105 134501\r\nLocation: http://example.org/\r\n"); }, UseHttpAnswer},
 };

@@ -70,8 +70,10 @@ TEST(FaultyDisk, AProcessKilledWhileSavingLeavesTheOldJourneyOrTheNew)
     for (int round = 0; round < 40; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (size_t turn = 0; saver == 0; ++turn)
-            journeys[turn % 2].Save();
+        if (saver == 0) {
+            for (size_t turn = 0;; ++turn)
+                journeys[turn % 2].Save();
+        }
         usleep(useconds_t(1000 + 137 * round));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# real-window.sh GAME: plays the built game with a real mouse and keyboard, from a first start to a placed piece, and
+# checks how it refuses to run. It needs a display of 800x600, and follows the game by the sounds in its log.
+set -euo pipefail
+game=$1
+work=$(mktemp -d)
+log=$work/log
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+right_button=3 wheel_up=4
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+
+fail() {
+    echo "FAILED: $*"
+    uniq "$log" | tail -n 20
+    exit 1
+}
+
+# refuses REASON COMMAND...
+refuses() {
+    if timeout 60 "${@:2}" 2>"$log" || ! grep -q "^ormalis: .*$1" "$log"; then fail "did not refuse: $1"; fi
+}
+
+# until_logged PATTERN COMMAND...: does that again and again. The limit only keeps a broken game from hanging the run.
+until_logged() {
+    local limit=$((SECONDS + 400))
+    until grep -qE "$1" "$log"; do
+        ((SECONDS < limit)) && kill -0 "$pid" || fail "never saw '$1'"
+        "${@:2}"
+    done
+}
+
+click() { xdotool mousemove "$1" "$2" click 1 sleep 0.25; }
+confirm() { xdotool mousemove 400 60 key Return sleep 0.25; }
+give_name() { click 585 285 && xdotool type Robin && confirm; }
+choose_mode() { click 590 560 && click 400 440; }
+# try_to_place BUTTON: answers Pim, drags whatever is on the belt to somewhere over the locket, and turns it there.
+try_to_place() {
+    click 692 262
+    xdotool mousemove $((150 + RANDOM % 600)) 535 mousedown 1 sleep 0.1 \
+        mousemove $((350 + RANDOM % 100)) $((305 + RANDOM % 100)) sleep 0.1 click "$1" sleep 0.3 mouseup 1
+}
+
+refuses "unknown option" "$game" --nonsense
+refuses "data folder" "$game" --data-dir /dev/null/saves
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work"
+cp "$game" "$work/ormalis"
+refuses "assets" "$work/ormalis" --data-dir "$work"
+
+(cd / && exec "$game" --size 800x600 --verbose --data-dir "$work/saves" 2>"$log") &
+pid=$!
+until_logged brumpConsentResult confirm
+until_logged music/bgstory give_name
+until_logged music/gamemap click 400 465
+until_logged soundfx/level_start choose_mode
+until_logged soundfx/rotate_piece try_to_place "$right_button"
+until_logged 'soundfx/put_piece[0-9]?\.ogg' try_to_place "$wheel_up"
+
+kill -TERM "$pid"
+wait "$pid" || fail "did not end cleanly"
+! grep -iE "could not load|does not contain" "$log" || fail "an asset is missing"
+grep -aq Robin "$work/saves/profile.dat" || fail "the name was not saved"

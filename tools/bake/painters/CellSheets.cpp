@@ -162,12 +162,15 @@ Image PaintCellShadow(const Piece& piece, int column, int row)
     });
 }
 
+// Soot, crazed with veins in which the stone's own colour still glows.
 Image PaintCellBurn(const Piece& piece, int column, int row)
 {
     const CellShape cell = ShapeOf(piece, column, row);
     return ShadeAround(piece, cell, [&](double distance, Point point) {
         const double soot = std::sin(point.x * 0.8 + 2 * std::sin(point.y * 0.5)) * std::sin(point.y * 0.7 + column);
-        return kShadowPlum * ((0.86 + 0.1 * soot) * Smooth(3, -2, distance + soot));
+        const double grain = std::sin(point.x * 0.36 + 1.3 * std::sin(point.y * 0.45) + 2 * column) +
+                             std::sin(point.y * 0.4 + 1.2 * std::sin(point.x * 0.52 + column));
+        return kShadowPlum * ((0.85 + 0.08 * soot - 0.45 * Bell(grain, 0.2)) * Smooth(2, -2, distance + soot));
     });
 }
 

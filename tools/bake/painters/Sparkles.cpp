@@ -8,6 +8,7 @@ namespace {
 struct Pose {
     double size = 1;
     double angle = 0;
+    double brightness = 1;
 };
 
 Pose PoseOf(const Piece& piece, int cel, int rays)
@@ -18,6 +19,8 @@ Pose PoseOf(const Piece& piece, int cel, int rays)
         return {std::sin(phase * kTurn / 2), (phase - 0.5) * 0.9};
     if (motion == "grow")
         return {0.6 + 0.4 * phase, 0};
+    if (motion == "dwindle")
+        return {1.1 - 0.65 * phase, 0, 1.05 - 0.55 * phase};
     if (motion == "flicker")
         return {0.8 + 0.2 * std::cos(phase * kTurn), phase * kTurn / rays};
     if (motion != "still")
@@ -43,17 +46,17 @@ Image PaintTwinkle(const Piece& piece, int column, int row)
     const Pose pose = PoseOf(piece, cel, rays);
     const Point middle = Middle(piece.cel.size);
     const double radius = std::min(middle.x, middle.y) * pose.size;
-    const double width = 0.55 + radius * 0.11;
+    const double width = 0.3 + radius * 0.11;
     const double upright = pose.angle - kTurn / 4;
 
     return Shade(piece.cel.size, [&](Point point, Point) {
         const Point offset = point - middle;
         const double reach = offset.Length() / radius;
         const double star = std::max(Rays(offset, rays, radius * 1.1, width, upright),
-                                     0.7 * Rays(offset, rays, radius * 0.6, width * 0.7, upright + kTurn / 2 / rays));
+                                     0.5 * Rays(offset, rays, radius * 0.6, width * 0.7, upright + kTurn / 2 / rays));
         const double light = Saturate(star + Bell(reach, 0.2));
-        const Colour halo = colour * (0.55 * Bell(reach, 0.48) * Smooth(1, 0.7, reach));
-        return (Mix(colour, kWhite, light * Smooth(0.85, 0.05, reach)) * light).Over(halo);
+        const Colour halo = colour * (0.45 * Bell(reach, 0.48) * Smooth(1, 0.7, reach));
+        return (Mix(colour, kWhite, light * Smooth(0.6, 0, reach)) * light).Over(halo) * pose.brightness;
     });
 }
 

@@ -1,7 +1,7 @@
 // The witch's spell cracks gems until they shatter. The dragon's fire leaves a cell in place, black and worthless,
 // until a new piece is laid over it.
-#include "grid/Chance.h"
 #include "grid/Grid.h"
+#include "platform/Chance.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::int64_t Grid::FindTarget(int radius, int delay, int attackKind)
     const Cell* target = nullptr;
     std::vector<Hit> hits;
     for (int draw = 0; draw < kTargetDraws && std::ssize(hits) < kFewestHits; ++draw) {
-        target = PickOne(exposed);
+        target = AnyOf(exposed);
         hits = HitsAround(*target, radius, exposed);
     }
 
@@ -126,6 +126,6 @@ void Grid::Crack()
     }
     if (sound.empty() || (cracking > 0 && !OneIn(cracking)))
         return;
-    Cell& cell = *PickOne(sound);
+    Cell& cell = *AnyOf(sound);
     cell.mCrackTimer = cell.mCrackStart = 500 + Rand(500);
 }

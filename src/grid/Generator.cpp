@@ -1,8 +1,8 @@
 // The random pieces of the conveyor.
-#include "grid/Chance.h"
 #include "grid/Grid.h"
 #include "grid/Lattice.h"
 #include "grid/PieceBuilding.h"
+#include "platform/Chance.h"
 
 #include <algorithm>
 #include <bit>

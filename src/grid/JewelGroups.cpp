@@ -2,6 +2,7 @@
 // pays a bonus when it is whole.
 #include "grid/Grid.h"
 #include "grid/Neighbours.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 
 #include <limits>
@@ -19,7 +20,8 @@ bool IsUndecided(const Cell& cell)
 // A gem that has just been placed in an undecided group.
 bool DecidesGroup(const Cell& cell)
 {
-    return IsUndecided(cell) && cell.mGroup > 0 && cell.mShattered && IsColor(cell.mContent) && cell.mContent != GEM_OPAL;
+    return IsUndecided(cell) && cell.mGroup > 0 && cell.mShattered && IsColor(cell.mContent) &&
+           cell.mContent != GEM_OPAL;
 }
 
 void SpreadKind(const Grid& grid, const JewelGroup& group, Wave& wave)
@@ -28,7 +30,8 @@ void SpreadKind(const Grid& grid, const JewelGroup& group, Wave& wave)
         return FindGroupNeighbour(grid, cell, [](const Cell& other) { return other.mGroupKind > 0; });
     };
     const auto follows = [&](const Cell& cell) {
-        return IsUndecided(cell) && (cell.mContent == SLOT_ANY_GEM || cell.mContent == GEM_OPAL) && decidedNeighbour(cell);
+        return IsUndecided(cell) && (cell.mContent == SLOT_ANY_GEM || cell.mContent == GEM_OPAL) &&
+               decidedNeighbour(cell);
     };
     while (Cell* cell = group.Find(follows)) {
         cell->mGroupKind = decidedNeighbour(*cell)->mGroupKind;
@@ -70,7 +73,7 @@ bool DeservesPraise(int value)
 {
     if (value <= 200)
         return false;
-    return Rand(5) == 0 || value > 700 || (value > 400 && Rand(3) == 0);
+    return OneIn(5) || value > 700 || (value > 400 && OneIn(3));
 }
 
 // The running bonus group has a reward of its own.
@@ -120,12 +123,16 @@ void Grid::SetJewelGroupColor()
 
 void Grid::ResetJewelGroupColor()
 {
-    const auto holdsNoGem = [](const Cell& cell) { return cell.mDesignRequired != SLOT_ANY_GEM || cell.mContent <= GEM_GOLD; };
+    const auto holdsNoGem = [](const Cell& cell) {
+        return cell.mDesignRequired != SLOT_ANY_GEM || cell.mContent <= GEM_GOLD;
+    };
     const auto lostLastGem = [&](const Cell& cell) {
-        return IsEmptyButDecided(cell) && cell.mGroup > 0 && cell.mShattered && JewelGroup(*this, cell.mGroup).All(holdsNoGem);
+        return IsEmptyButDecided(cell) && cell.mGroup > 0 && cell.mShattered &&
+               JewelGroup(*this, cell.mGroup).All(holdsNoGem);
     };
     const auto follows = [this](const Cell& cell) {
-        return IsEmptyButDecided(cell) && FindGroupNeighbour(*this, cell, [](const Cell& other) { return other.mGroupKind == 0; });
+        return IsEmptyButDecided(cell) &&
+               FindGroupNeighbour(*this, cell, [](const Cell& other) { return other.mGroupKind == 0; });
     };
     Wave wave = Wave::Clearing();
     while (Cell* start = FilledCells().Find(lostLastGem)) {
@@ -140,7 +147,8 @@ std::vector<Grid::GroupScore> Grid::ScoreJewelGroups()
 {
     std::vector<GroupScore> scores;
     const VisitScope visit(*this);
-    while (const Cell* start = visit.Next([](const Cell& cell) { return cell.mGroup > 0 && IsTrueGem(cell.mContent); })) {
+    while (const Cell* start =
+               visit.Next([](const Cell& cell) { return cell.mGroup > 0 && IsTrueGem(cell.mContent); })) {
         const JewelGroup group(*this, start->mGroup);
         group.Set(&Cell::mVisited, 1);
         if (!group.All([](const Cell& cell) { return IsTrueGem(cell.mContent) && cell.mCrackTimer == 0; })) {
@@ -161,9 +169,11 @@ std::vector<Grid::GroupScore> Grid::ScoreJewelGroups()
 void Grid::CheckJewelGroup2()
 {
     const VisitScope visit(*this);
-    while (const Cell* start = visit.Next([](const Cell& cell) { return cell.mGroup > 0 && cell.mContent > GEM_GOLD; })) {
+    while (const Cell* start =
+               visit.Next([](const Cell& cell) { return cell.mGroup > 0 && cell.mContent > GEM_GOLD; })) {
         const JewelGroup group(*this, start->mGroup);
         group.Set(&Cell::mVisited, 1);
-        group.Set(&Cell::mGroupComplete, group.All([](const Cell& cell) { return cell.mContent > GEM_GOLD && cell.mCrackTimer == 0; }));
+        group.Set(&Cell::mGroupComplete,
+                  group.All([](const Cell& cell) { return cell.mContent > GEM_GOLD && cell.mCrackTimer == 0; }));
     }
 }

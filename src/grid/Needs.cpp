@@ -1,6 +1,6 @@
 // What a jewelry still lacks, and from that the kind and the shape of the next piece.
-#include "grid/Chance.h"
 #include "grid/Grid.h"
+#include "platform/Chance.h"
 
 #include <algorithm>
 

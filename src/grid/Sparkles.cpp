@@ -1,7 +1,7 @@
 // Short twinkles at fixed points of a gem or a pearl.
-#include "grid/Chance.h"
 #include "grid/Grid.h"
 #include "grid/Lattice.h"
+#include "platform/Chance.h"
 
 #include <algorithm>
 
@@ -14,12 +14,15 @@ struct SparkleKind {
 // By size, from 1.
 constexpr std::array<SparkleKind, 4> mSparklesData{{{25, 25}, {18, 25}, {15, 20}, {10, 20}}};
 
-// The points within a cell's box. Triangles are listed point by point, up and then down; kites orientation by orientation.
+// The points within a cell's box. Triangles are listed point by point, up and then down; kites orientation by
+// orientation.
 constexpr int kGemPoints = 4;
 constexpr std::array mTriangleSparklesX{15, 16, 22, 15, 17, 15, 9, 5};
 constexpr std::array mTriangleSparklesY{5, 10, 21, 3, 13, 16, 16, 2};
-constexpr std::array mDiamondSparklesX{13, 12, 12, 4, 16, 13, 12, 5, 14, 23, 20, 9, 4, 22, 12, 4, 13, 12, 8, 5, 4, 8, 22, 17};
-constexpr std::array mDiamondSparklesY{14, 5, 19, 19, 5, 4, 5, 8, 5, 9, 17, 14, 3, 4, 9, 11, 5, 16, 14, 21, 3, 4, 4, 11};
+constexpr std::array mDiamondSparklesX{13, 12, 12, 4, 16, 13, 12, 5, 14, 23, 20, 9,
+                                       4,  22, 12, 4, 13, 12, 8,  5, 4,  8,  22, 17};
+constexpr std::array mDiamondSparklesY{14, 5, 19, 19, 5, 4,  5,  8,  5, 9, 17, 14,
+                                       3,  4, 9,  11, 5, 16, 14, 21, 3, 4, 4,  11};
 
 constexpr int kPearlPoints = 2;
 constexpr std::array mTrianglePearlSparklesX{13, 18, 18, 16};

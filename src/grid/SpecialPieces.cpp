@@ -1,7 +1,7 @@
 // Pieces made to order, a piece's name, and carrying a piece over to the other lattice.
-#include "grid/Chance.h"
 #include "grid/Grid.h"
 #include "grid/PieceBuilding.h"
+#include "platform/Chance.h"
 
 #include <algorithm>
 #include <bit>
@@ -63,7 +63,8 @@ int DrawSpecialKind(const Grid& piece, int type, const PlayContext& context)
 
 int ConvertShape(int shape, int toGridType)
 {
-    const std::span<const int> table = toGridType == GRID_DIAMONDS ? std::span<const int>(kKiteShapeFor) : kTriangleShapeFor;
+    const std::span<const int> table =
+        toGridType == GRID_DIAMONDS ? std::span<const int>(kKiteShapeFor) : kTriangleShapeFor;
     return shape >= 0 && shape < std::ssize(table) ? table[shape] : 0;
 }
 
@@ -104,8 +105,8 @@ Essence EssenceOf(const Grid& piece)
 
 void InitKeepingMasks(Grid& piece)
 {
-    constexpr std::array kMasks{&Grid::mAllowedKinds, &Grid::mCrownJewelRange, &Grid::mAllowedEggs,
-                                &Grid::mAllowedScrolls, &Grid::mAllowedAmulets, &Grid::mAllowCoins};
+    constexpr std::array kMasks{&Grid::mAllowedKinds,   &Grid::mCrownJewelRange, &Grid::mAllowedEggs,
+                                &Grid::mAllowedScrolls, &Grid::mAllowedAmulets,  &Grid::mAllowCoins};
     std::array<int, kMasks.size()> kept{};
     for (std::size_t i = 0; i < kMasks.size(); ++i)
         kept[i] = piece.*kMasks[i];

@@ -2,8 +2,8 @@
 #include "level/Enemy.h"
 
 #include "framework/PCImage.h"
-#include "level/Chance.h"
 #include "level/GameBoard.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "level/EnemyRemarks.h"
 
-#include "level/Chance.h"
 #include "level/Codes.h"
+#include "platform/Chance.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "framework/DrawScopes.h"
 #include "framework/Graphics.h"
-#include "level/Chance.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

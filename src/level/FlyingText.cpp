@@ -4,8 +4,8 @@
 #include "framework/Graphics.h"
 #include "framework/ImageFont.h"
 #include "framework/PCImage.h"
-#include "level/Chance.h"
 #include "level/GameBoard.h"
+#include "platform/Chance.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
 

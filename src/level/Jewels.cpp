@@ -1,6 +1,6 @@
 #include "level/Jewels.h"
 
-#include "level/Chance.h"
+#include "platform/Chance.h"
 
 #include <algorithm>
 #include <limits>
@@ -89,7 +89,7 @@ void Turn(Grid& piece, int sixths)
 void Polish(Grid& piece)
 {
     for (Cell& cell : piece.FilledCells())
-            cell.mPolish = POLISH_NORMAL;
+        cell.mPolish = POLISH_NORMAL;
     piece.CalcValue();
     piece.mGlowPeriod = 56 + Rand(8);
     piece.mSparkleLimit = 3;

@@ -6,7 +6,7 @@
 #include <array>
 
 inline constexpr int kBeltEntryY = 530;
-inline constexpr int kBursterShut = 441; // mGemBursterState with the lid all the way closed
+inline constexpr int kBursterShut = 441;     // mGemBursterState with the lid all the way closed
 inline constexpr int kHeldPictureMargin = 5; // room for its shadow and glow
 inline constexpr int kHourglassUnits = 68;
 inline constexpr int kBonusMeterUnits = 88;
@@ -18,8 +18,3 @@ inline constexpr std::array mDesignBrushX{152, 264, 379, 96, 209, 324, 440, 580,
 inline constexpr std::array mDesignBrushY{510, 511, 511, 568, 568, 568, 568, 544, 511, 544};
 inline constexpr std::array mDesignJewelriesX{94, 242, 394, 548, 703};
 inline constexpr std::array mDesignJewelriesY{43, 43, 43, 43, 43};
-
-// Indexes into the studio's brushes. Those before the first are gold and the gems, in GemColor order.
-inline constexpr int kPictureBrush = 7;
-inline constexpr int kPearlBrush = 8;
-inline constexpr int kCrownJewelBrush = 9;

@@ -122,6 +122,7 @@ bool RateManager::ShouldHaveNoButton()
 
 bool RateManager::CustomDialogAllowed()
 {
+    LoadData();
     return true;
 }
 

@@ -60,7 +60,6 @@ enum BalloonButton : int {
 class Balloon {
 public:
     static constexpr int kMaxPages = 5;
-    static constexpr Tint kInk{97, 40, 17, 255};
 
     Balloon(int id, int size, int portrait, int centred, unsigned char r = 255, unsigned char g = 255,
             unsigned char b = 255, unsigned char a = 255);

@@ -6,6 +6,7 @@
 #include "framework/PCImage.h"
 #include "platform/Utilities.h"
 #include "shell/Resources.h"
+#include "shell/Tint.h"
 
 #include <algorithm>
 
@@ -22,10 +23,11 @@ constexpr int kSheetClipWidth = 530;
 constexpr int kBottomRollerX = 31;
 constexpr int kLargeTextY = 85;
 constexpr int kSmallTextLift = 22;
+constexpr int kSmallTitleX = 265;
 
 void SetInk(Graphics* g, int alpha)
 {
-    g->SetColor(97, 40, 17, alpha);
+    g->SetColor(kInk.r, kInk.g, kInk.b, alpha);
 }
 
 } // namespace
@@ -41,7 +43,6 @@ struct MessageScroll::Layout {
     int bandTop; // the part of the sheet that shows between the rollers
     int bandBottom;
     int bottomRollerY;
-    int titleX;
     int titleY;
 };
 
@@ -57,7 +58,6 @@ const MessageScroll::Layout& MessageScroll::GetLayout() const
         .bandTop = 69,
         .bandBottom = 224,
         .bottomRollerY = 189,
-        .titleX = 265,
         .titleY = 58,
     };
     static const Layout kLarge{
@@ -70,7 +70,6 @@ const MessageScroll::Layout& MessageScroll::GetLayout() const
         .bandTop = 48,
         .bandBottom = 304,
         .bottomRollerY = 290,
-        .titleX = 248,
         .titleY = 34,
     };
     return mLarge ? kLarge : kSmall;
@@ -175,7 +174,8 @@ int MessageScroll::Alpha() const
 // How far each roller still is from its open position.
 int MessageScroll::RollerInset() const
 {
-    const int travel = (mHeight - GetLayout().bottomRoller->GetHeight()) / 2;
+    const int height = mLarge ? mHeight : GetLayout().panel.height;
+    const int travel = (height - GetLayout().bottomRoller->GetHeight()) / 2;
     return travel - static_cast<int>(mOpen * static_cast<float>(travel));
 }
 
@@ -233,5 +233,6 @@ void MessageScroll::DrawRollers(Graphics* g) const
 
     g->SetFont(FONT_AURIOL14);
     SetInk(g, Alpha());
-    g->WriteString(mTitle, mX + layout.titleX, mY + layout.titleY + inset, -1, ALIGN_CENTER);
+    const int titleX = mLarge ? mWidth / 2 - 2 : kSmallTitleX;
+    g->WriteString(mTitle, mX + titleX, mY + layout.titleY + inset, -1, ALIGN_CENTER);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/DrawScopes.h"
 #include "framework/Graphics.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
@@ -101,7 +102,7 @@ void OMTransition::DrawCover(Graphics* g) const
 void OMTransition::GoldGlitter()
 {
     for (int i = 0; i < kGlitterCount; ++i) {
-        if (Rand(5) == 0)
+        if (OneIn(5))
             AddGlitterParticle(false);
         AddGlitterParticle(true);
     }
@@ -112,7 +113,7 @@ void OMTransition::AddGlitterParticle(bool additive)
     const Direction direction = RandomDirection();
     const float c = 1.5f * direction.c;
     const float s = 1.5f * direction.s;
-    const Vector2 start{kCentreX + c * Rand(16), kCentreY + s * Rand(12.0f)};
+    const Vector2 start{kCentreX + c * Rand(16), kCentreY + s * Rand(12)};
     const Vector2 from{0.7f * c + Rand(c / 25), 0.7f * s + Rand(s / 25)};
     const Vector2 to{2.3f * c + Rand(c / 25), 2.3f * s + Rand(s / 25)};
 

@@ -4,6 +4,11 @@
 
 class GameFile;
 
+// Indexes into the studio's brushes. Those before the first are gold and the gems, in GemColor order.
+inline constexpr int kPictureBrush = 7;
+inline constexpr int kPearlBrush = 8;
+inline constexpr int kCrownJewelBrush = 9;
+
 // What the game remembers of the player outside the saved journey. There is one, gPlayerProfile; the screens reach it
 // through GameApp::profile(), change its fields directly and decide when to save.
 class PlayerProfile {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/Renderer.h"
 
-// A colour that a particle or a balloon keeps for drawing.
-struct Tint {
-    std::uint8_t r = 255;
-    std::uint8_t g = 255;
-    std::uint8_t b = 255;
-    std::uint8_t a = 255;
-};
+// A colour kept for drawing; opaque white unless it is given.
+using Tint = engine::Color;
+
+// What is written on parchment and in balloons.
+inline constexpr Tint kInk{97, 40, 17};

@@ -5,6 +5,7 @@
 #include "level/LevelFile.h"
 #include "platform/Utilities.h"
 #include "shell/OMTransition.h"
+#include "support/Staging.h"
 
 void LevelTest::SetUp()
 {
@@ -84,12 +85,7 @@ Grid& LevelTest::PutOnBelt(int specialType, int kind, int shape)
 
 void LevelTest::PackInJourney(int place, int specialType, int kind, int shape, int gridType)
 {
-    Grid::InitializeData();
-    const auto piece = std::make_unique<Grid>();
-    piece->CreatePieceGrid(gridType);
-    piece->SetSpecialPiece(specialType, kind, shape);
-    piece->mActive = piece->mInJewelCase = true;
-    mJourney.KeepPlace(place, {.mPieceIndex = place + 1}, piece.get());
+    Carry(mJourney, place, specialType, kind, shape, gridType);
 }
 
 void LevelTest::FillJewelry(int slotsLeft)

@@ -78,17 +78,6 @@ SavedGame ScreenTest::JourneyAt(int level)
     return journey;
 }
 
-void ScreenTest::Carry(SavedGame& journey, int place, SpecialPieceType type, int kind, int shape)
-{
-    Grid::InitializeData();
-    const auto piece = std::make_unique<Grid>();
-    piece->CreatePieceGrid(GRID_TRIANGLES);
-    piece->SetSpecialPiece(type, kind, shape);
-    piece->mActive = 1;
-    piece->mInJewelCase = 1;
-    journey.KeepPlace(place, {.mPieceIndex = place + 1}, piece.get());
-}
-
 GameMap& ScreenTest::Resume(const SavedGame& journey)
 {
     EXPECT_TRUE(journey.Save());

@@ -42,7 +42,6 @@ protected:
 
     // A journey of a player who has seen every hint and every mini-game.
     static SavedGame JourneyAt(int level);
-    static void Carry(SavedGame& journey, int place, SpecialPieceType type, int kind, int shape = 0);
     GameMap& Resume(const SavedGame& journey);
 
     void Shot(const std::string& name);

@@ -1,6 +1,7 @@
 #include "screens/JewelStore.h"
 #include "screens/ScreenTest.h"
 #include "screens/store/Wares.h"
+#include "support/Staging.h"
 
 #include <set>
 

@@ -37,6 +37,16 @@ constexpr Stage kStages[]{
 
 } // namespace
 
+void Carry(SavedGame& journey, int place, int specialType, int kind, int shape, int gridType)
+{
+    Grid::InitializeData();
+    const auto piece = std::make_unique<Grid>();
+    piece->CreatePieceGrid(gridType);
+    piece->SetSpecialPiece(specialType, kind, shape);
+    piece->mActive = piece->mInJewelCase = true;
+    journey.KeepPlace(place, {.mPieceIndex = place + 1}, piece.get());
+}
+
 SavedGame RichJourney(int level, int gameMode)
 {
     SavedGame journey{.mLevel = level,
@@ -60,16 +70,9 @@ SavedGame RichJourney(int level, int gameMode)
         {SPECIAL_GEM, GEM_RUBY, 3},  {SPECIAL_FABERGE_EGG, 2, 0},  {SPECIAL_SCROLL, SCROLL_GOLDEN_EYE, 0},
         {SPECIAL_GEM, GEM_OPAL, 1},  {SPECIAL_PICTURE, 3, 0},      {SPECIAL_SCROLL, SCROLL_MAGIC_POLISHER, 0},
         {SPECIAL_CROWN_JEWEL, 4, 0}, {SPECIAL_GEM, GEM_EMERALD, 4}};
-    Grid::InitializeData();
     int place = 0;
-    for (const Item& item : kCase) {
-        const auto piece = std::make_unique<Grid>();
-        piece->CreatePieceGrid(GRID_TRIANGLES);
-        piece->SetSpecialPiece(item.type, item.kind, item.shape);
-        piece->mActive = piece->mInJewelCase = true;
-        journey.KeepPlace(place, {.mPieceIndex = place + 1}, piece.get());
-        ++place;
-    }
+    for (const Item& item : kCase)
+        Carry(journey, place++, item.type, item.kind, item.shape);
     return journey;
 }
 

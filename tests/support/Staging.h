@@ -1,11 +1,14 @@
 // Puts a started game straight onto any screen, as a well-equipped journey would find it.
 #pragma once
 
+#include "grid/Codes.h"
 #include "level/SavedGame.h"
 #include "support/GameDriver.h"
 
 class GameBoard;
 
+// Puts a special piece into a place of the journey's jewel case.
+void Carry(SavedGame& journey, int place, int specialType, int kind, int shape = 0, int gridType = GRID_TRIANGLES);
 // Tools, coins, amulets and a full jewel case.
 SavedGame RichJourney(int level, int gameMode);
 // Makes that the player's saved journey, with the lessons switched off.

@@ -2,8 +2,8 @@
 #include "level/GameBoard.h"
 
 #include "framework/PCImage.h"
-#include "level/Chance.h"
 #include "level/Jewels.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

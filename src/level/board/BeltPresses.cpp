@@ -1,8 +1,8 @@
 // What a finger does to the pieces on the conveyor: picking up, collecting, polishing and carving.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>
@@ -156,7 +156,7 @@ void GameBoard::PolishOnBelt(Grid& piece)
     piece.mGlow = piece.mGlowPeriod;
     piece.mGlowStep = false;
     for (Cell& cell : piece.FilledCells())
-            AddSparkles(piece, cell, 4 + Rand(2), SparkleSize::Any, 15);
+        AddSparkles(piece, cell, 4 + Rand(2), SparkleSize::Any, 15);
     const Point centre = CentreOf(BoxOf(piece));
     ShowGain(piece.mValue - oldValue, centre.x + 8, centre.y, GainHold::Long);
     ExtendLease(piece);

@@ -1,9 +1,9 @@
 // The gem burster, which swallows the pieces that the player cannot use, at a price.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
 #include "level/Layout.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>
@@ -21,7 +21,8 @@ constexpr Point kMouth{71, 110};
 // A small piece slips in while the lid is still half shut.
 bool GameBoard::BursterTakes(const Grid& piece) const
 {
-    return mBursterUses != 0 && mBursterPhase == BURSTER_OPEN && mGemBursterState < (piece.mFilledCount <= 2 ? 300 : 250);
+    return mBursterUses != 0 && mBursterPhase == BURSTER_OPEN &&
+           mGemBursterState < (piece.mFilledCount <= 2 ? 300 : 250);
 }
 
 void GameBoard::Burst(Grid& piece)
@@ -57,8 +58,8 @@ void GameBoard::ChargeForBurst(int price)
         mBonusPending[0] -= cost;
     constexpr Tint kRed = FlyingText::kLossColor;
     if (cost > 0)
-        mSpareFlyingText.init(this, FormatString("-%d", cost), 76, 110, FONT_AURIOL14B, 255, 100, kRed.r, kRed.g, kRed.b,
-                              kRed.a, AWARD_NONE, false);
+        mSpareFlyingText.init(this, FormatString("-%d", cost), 76, 110, FONT_AURIOL14B, 255, 100, kRed.r, kRed.g,
+                              kRed.b, kRed.a, AWARD_NONE, false);
 }
 
 void GameBoard::LightBurster()

@@ -2,8 +2,8 @@
 #include "level/GameBoard.h"
 
 #include "framework/PCImage.h"
-#include "level/Chance.h"
 #include "level/Jewels.h"
+#include "platform/Chance.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
 
@@ -15,7 +15,8 @@ namespace {
 constexpr int kSplinterCelsPerColor = 4;
 
 // Flies outwards, and slows down as it fades.
-MovingFadingParticle& Fling(ParticleManager& layer, PCImage* image, int cel, float x, float y, Direction way, float speed)
+MovingFadingParticle& Fling(ParticleManager& layer, PCImage* image, int cel, float x, float y, Direction way,
+                            float speed)
 {
     auto& particle = layer.spawn<MovingFadingParticle>(x, y, image, cel);
     particle.setSrcVector(way.c * speed + Rand(way.c / 5), way.s * speed + Rand(way.s / 5));
@@ -61,8 +62,8 @@ void GameBoard::AddSplinters(const BRRect& cellBox, int color)
     for (int i = 0; i < 50; ++i) {
         const Direction way = RandomDirection();
         auto& splinter = Fling(mParticles, IMAGE_PARTICLE_SPLITTER, firstCel + Rand(kSplinterCelsPerColor),
-                               centre.x + way.c * Rand(cellBox.width / 2.f), centre.y + way.s * Rand(cellBox.height / 2.f),
-                               way, 0.5f);
+                               centre.x + way.c * Rand(cellBox.width / 2.f),
+                               centre.y + way.s * Rand(cellBox.height / 2.f), way, 0.5f);
         splinter.setSpeed(6);
         splinter.setPause(Rand(3.f));
         splinter.setAdditive(OneIn(10));
@@ -100,8 +101,8 @@ void GameBoard::AddGoldSparkles(const Cell& cell, int count)
     for (int i = 0; i < count; ++i) {
         const auto [c, s] = RandomDirection();
         auto& sparkle = mParticles.spawn<MovingFadingAnimationParticle>(
-            centre.x + c * (Rand(scatter) + 0.15f) * cell.mWidth / 2, centre.y + s * (Rand(scatter) + 0.15f) * cell.mHeight / 2,
-            &mGoldSparkleAnim);
+            centre.x + c * (Rand(scatter) + 0.15f) * cell.mWidth / 2,
+            centre.y + s * (Rand(scatter) + 0.15f) * cell.mHeight / 2, &mGoldSparkleAnim);
         sparkle.setSrcVector(c / 3 + Rand(c / 2), s / 3 + Rand(s / 2));
         sparkle.setDstVector(c / 10 + Rand(c / 4), s / 10 + Rand(s / 4));
         sparkle.setAnimationSpeed(1 + Rand(5.f));
@@ -162,8 +163,9 @@ void GameBoard::BurnUp()
         const Direction way = RandomDirection();
         const float dx = way.c * std::sqrt(static_cast<float>(width)) / 10;
         const float dy = way.s * std::sqrt(static_cast<float>(height)) / 10;
-        auto& flame = mParticles.spawn<MovingFadingParticle>(
-            centre.x - 20 - dx * FlameRing(width), centre.y - 20 - dy * FlameRing(height), IMAGE_DRAGON_PARTICLE_FIRE, 0);
+        auto& flame = mParticles.spawn<MovingFadingParticle>(centre.x - 20 - dx * FlameRing(width),
+                                                             centre.y - 20 - dy * FlameRing(height),
+                                                             IMAGE_DRAGON_PARTICLE_FIRE, 0);
         flame.setSrcVector(dx / 4 + Rand(dx / 4), dy / 4 + Rand(dy / 4));
         flame.setDstVector(dx / 4 + Rand(dx / 5), dy / 4 + Rand(dy / 5));
         flame.setFadePause(13 * std::sqrt(static_cast<float>(std::max(width, height))));

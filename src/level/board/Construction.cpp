@@ -2,10 +2,10 @@
 #include "level/GameBoard.h"
 
 #include "framework/PCImage.h"
-#include "level/Chance.h"
 #include "level/SavedGame.h"
 #include "platform/AdManager.h"
 #include "platform/BuildSettings.h"
+#include "platform/Chance.h"
 #include "shell/GameApp.h"
 #include "shell/OMTransition.h"
 #include "shell/Resources.h"

@@ -1,8 +1,8 @@
 // When an enemy comes, which one, and what its defeat is worth.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/EnemyRemarks.h"
+#include "platform/Chance.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
 

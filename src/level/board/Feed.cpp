@@ -1,9 +1,9 @@
 // Which pieces come onto the conveyor, and when.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
 #include "level/Layout.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #include "level/GameBoard.h"
 
 #include "framework/PCImage.h"
-#include "level/Chance.h"
 #include "level/Layout.h"
+#include "platform/Chance.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
 
@@ -101,9 +101,10 @@ void GameBoard::FlyAmuletAtEnemy(int kind)
 
 void GameBoard::FlyCoin(ParticleManager& layer, float x, float y, int sparkles)
 {
-    const CubicBezierCurve curve = CurveThrough({x, y}, Somewhere(50, 150, 100, 300), Somewhere(150, 50, 300, 100), kPurse);
-    layer.append<BCParticles>(x, y, curve, IMAGE_COIN_SMALL, IMAGE_PARTICLE_STARS, &mThiefAnim, 4, sparkles, false, nullptr,
-                              false);
+    const CubicBezierCurve curve =
+        CurveThrough({x, y}, Somewhere(50, 150, 100, 300), Somewhere(150, 50, 300, 100), kPurse);
+    layer.append<BCParticles>(x, y, curve, IMAGE_COIN_SMALL, IMAGE_PARTICLE_STARS, &mThiefAnim, 4, sparkles, false,
+                              nullptr, false);
 }
 
 void GameBoard::FlyDustToMeter(int x, int y, int density, float speed)
@@ -120,15 +121,16 @@ void GameBoard::FlyDustToValue(int density)
     const Vector2 from = DustCorner(68, 313);
     const Vector2 high = Somewhere(0, 0, 50, 50);
     const Vector2 low = Somewhere(150, 150, 100, 100);
-    FlyDust(from, OneIn(2) ? CurveThrough(from, high, low, kValueDisplay) : CurveThrough(from, low, high, kValueDisplay),
+    FlyDust(from,
+            OneIn(2) ? CurveThrough(from, high, low, kValueDisplay) : CurveThrough(from, low, high, kValueDisplay),
             density, 0.02f);
 }
 
 void GameBoard::FlyDust(Vector2 from, const CubicBezierCurve& curve, int density, float speed)
 {
     auto& dust = mParticles2.append<BCParticles>(from.x, from.y, curve, IMAGE_PARTICLE_GOLDGLITTER_LARGE,
-                                                 IMAGE_PARTICLE_GOLDGLITTER, &mGoldDustAnim, density, density * 6 / 5, true,
-                                                 nullptr, false);
+                                                 IMAGE_PARTICLE_GOLDGLITTER, &mGoldDustAnim, density, density * 6 / 5,
+                                                 true, nullptr, false);
     dust.setSpeed(speed);
     dust.setColor(221, 59, 223);
 }

@@ -2,8 +2,8 @@
 #include "level/GameBoard.h"
 
 #include "framework/PCImage.h"
-#include "level/Chance.h"
 #include "level/Jewels.h"
+#include "platform/Chance.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
 
@@ -13,7 +13,7 @@
 namespace {
 
 // The highlights of the frame.
-constexpr std::array mUISparklesX{21, 86,  199, 339, 730, 731, 746, 791, 641, 732, 21, 92, 13,  51,
+constexpr std::array mUISparklesX{21,  86,  199, 339, 730, 731, 746, 791, 641, 732, 21, 92, 13,  51,
                                   766, 797, 793, 725, 130, 28,  85,  517, 63,  54,  55, 70, 231, 115};
 constexpr std::array mUISparklesY{41,  25,  117, 6,   6,   163, 115, 171, 424, 163, 464, 485, 527, 589,
                                   495, 537, 555, 590, 141, 163, 177, 486, 539, 529, 542, 539, 441, 468};
@@ -62,7 +62,8 @@ void GameBoard::UISparklesUpdate()
     if (!OneIn(40))
         return;
     const int point = Rand(static_cast<int>(mUISparklesX.size()));
-    mParticles.spawn<AnimationParticle>(mUISparklesX[point], mUISparklesY[point], Either(&mSparkle3Anim, &mSparkle4Anim))
+    mParticles
+        .spawn<AnimationParticle>(mUISparklesX[point], mUISparklesY[point], Either(&mSparkle3Anim, &mSparkle4Anim))
         .setAdditive(true);
 }
 
@@ -101,8 +102,8 @@ void GameBoard::AddSlotGlitter(const Cell& slot)
     const auto [c, s] = RandomDirection();
     const Point centre = CentreOf(BoxOf(mPuzzle, slot));
     const float reach = mGridType == GRID_DIAMONDS ? Rand(0.3f) + 0.35f : Rand(0.25f) + 0.25f;
-    auto& glitter = mParticles.spawn<MovingAnimationParticle>(centre.x + c * reach * slot.mWidth / 2,
-                                                              centre.y + s * reach * slot.mHeight / 2, &mFairyParticleAnim);
+    auto& glitter = mParticles.spawn<MovingAnimationParticle>(
+        centre.x + c * reach * slot.mWidth / 2, centre.y + s * reach * slot.mHeight / 2, &mFairyParticleAnim);
     glitter.setSrcVector(c / 16 + Rand(c / 14), s / 20 + Rand(s / 16));
     glitter.setDstVector(Rand(c / 16), Rand(s / 20));
     const auto tint = std::ranges::find(kGemTints, slot.mContent, &GemTint::slotKind);
@@ -115,7 +116,8 @@ void GameBoard::AddMeterBubble()
     if (mMeterFill < 6 || mTickCount % 10 != 0 || !(OneIn(8) || (mMeterGlow != 0 && OneIn(8))))
         return;
     const float drift = (Rand(0.2f) - 0.1f) * 0.5f;
-    auto& bubble = mParticles4.spawn<MovingFadingParticle>(38 + Rand(50.f), 449 + Rand(3.f), IMAGE_PARTICLE_BUBBLES, Rand(3));
+    auto& bubble =
+        mParticles4.spawn<MovingFadingParticle>(38 + Rand(50.f), 449 + Rand(3.f), IMAGE_PARTICLE_BUBBLES, Rand(3));
     bubble.setSrcVector(drift, -0.2f - Rand(0.1f));
     bubble.setDstVector(-drift, -0.1f - Rand(0.05f));
     bubble.setSpeed(0.2f + Rand(0.3f));

@@ -2,9 +2,9 @@
 #include "level/GameBoard.h"
 
 #include "framework/BufferedGraphics.h"
-#include "level/Chance.h"
 #include "level/Jewels.h"
 #include "level/Layout.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

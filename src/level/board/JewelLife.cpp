@@ -1,8 +1,8 @@
 // What pieces and the jewelry do by themselves: spinning, fading, pulsing, and paying for finished groups.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // The end of a level: waiting for play to settle, the verdict, and the steps from there to the big sign.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
+#include "platform/Chance.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
 
@@ -86,8 +86,9 @@ bool GameBoard::GainsHaveLanded() const
 {
     const auto isChanging = [](const Cell& cell) { return cell.mEffectScale > 0 || cell.mOpalGroup != 0; };
     const auto isZero = [](int amount) { return amount == 0; };
-    return std::ranges::all_of(mFlyingTexts, &FlyingText::mDone) && (mTimeUp || !mPuzzle.FilledCells().Any(isChanging)) &&
-           std::ranges::all_of(mBonusDelay, isZero) && std::ranges::all_of(mBonusPending, isZero);
+    return std::ranges::all_of(mFlyingTexts, &FlyingText::mDone) &&
+           (mTimeUp || !mPuzzle.FilledCells().Any(isChanging)) && std::ranges::all_of(mBonusDelay, isZero) &&
+           std::ranges::all_of(mBonusPending, isZero);
 }
 
 // A meter that is nearly full when the jewelry is finished is given the rest. True when that starts.

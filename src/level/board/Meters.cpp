@@ -1,9 +1,9 @@
 // The hourglass, the bonus meter, the purse and the jewelry's value as they are shown.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
 #include "level/Layout.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // A piece goes into the jewelry: its cells, the bonuses that it earns, and the colours that change after it.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "framework/Graphics.h"
 #include "level/Jewels.h"
 #include "level/Layout.h"
+#include "shell/PlayerProfile.h"
 #include "shell/Resources.h"
 
 namespace {
@@ -21,8 +22,10 @@ struct StudioSheets {
 StudioSheets SheetsFor(int gridType)
 {
     if (gridType == GRID_DIAMONDS)
-        return {IMAGE_DIAMOND_JEWELS, IMAGE_DIAMOND_PICTURES_FRAME, IMAGE_DIAMOND_CROWN_JEWELS, IMAGE_DIAMOND_PICTURE_GLOW};
-    return {IMAGE_TRIANGLE_JEWELS, IMAGE_TRIANGLE_PICTURES_FRAME, IMAGE_TRIANGLE_CROWN_JEWELS, IMAGE_TRIANGLE_PICTURE_GLOW};
+        return {IMAGE_DIAMOND_JEWELS, IMAGE_DIAMOND_PICTURES_FRAME, IMAGE_DIAMOND_CROWN_JEWELS,
+                IMAGE_DIAMOND_PICTURE_GLOW};
+    return {IMAGE_TRIANGLE_JEWELS, IMAGE_TRIANGLE_PICTURES_FRAME, IMAGE_TRIANGLE_CROWN_JEWELS,
+            IMAGE_TRIANGLE_PICTURE_GLOW};
 }
 
 void DrawCel(Graphics* g, PCImage* image, int cel, Point centre)

@@ -1,9 +1,10 @@
 // Making a jewelry in the studio: painting cells, and setting pictures and crown jewels into it.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
 #include "level/Layout.h"
+#include "platform/Chance.h"
+#include "shell/PlayerProfile.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "level/GameBoard.h"
 
 #include "framework/TickClock.h"
-#include "level/Chance.h"
 #include "level/Jewels.h"
 #include "platform/AdManager.h"
+#include "platform/Chance.h"
 #include "platform/FullscreenAdBoard.h"
 #include "shell/GameApp.h"
 #include "shell/OMTransition.h"

@@ -1,9 +1,9 @@
 // The carver and the filler on the jewelry, the delivery of tool uses, and the Golden Eye.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/Jewels.h"
 #include "level/TutorialSteps.h"
+#include "platform/Chance.h"
 #include "shell/Resources.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // How the fairy shows a lesson, and her notes on contests and levels.
 #include "level/GameBoard.h"
 
-#include "level/Chance.h"
 #include "level/TutorialSteps.h"
+#include "platform/Chance.h"
 #include "platform/TextFiller.h"
 #include "shell/GameApp.h"
 
@@ -125,7 +125,8 @@ bool GameBoard::TakesBreather()
 void GameBoard::ShowTutorialStep(int step)
 {
     const StepLook& look = kStepLooks[step];
-    const Speech speech{.text = TextOfStep(step), .pause = look.pause, .life = look.life, .hasOk = (look.manner & OK) != 0};
+    const Speech speech{
+        .text = TextOfStep(step), .pause = look.pause, .life = look.life, .hasOk = (look.manner & OK) != 0};
     if (step == STEP_TURN || step == STEP_TURN_REMINDER) {
         RaiseFairyBalloon(BALLOON_NORMAL, PORTRAIT_ROTATE_HINT, speech);
         mHasRotated = true;

@@ -1,9 +1,9 @@
 // How an enemy grows in, hovers, flies and leaves.
 #include "level/Enemy.h"
 
-#include "level/Chance.h"
 #include "level/GameBoard.h"
 #include "level/Motion.h"
+#include "platform/Chance.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "level/Enemy.h"
 
 #include "framework/PCImage.h"
-#include "level/Chance.h"
+#include "platform/Chance.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
 
@@ -72,9 +72,9 @@ void Enemy::AddSpell(float fromX, float fromY, float toX, float toY)
     mNoTarget = fromX == toX && fromY == toY;
     mCurve = mNoTarget ? CurveThrough(from, from, from, from)
                        : CurveThrough(from, {fromX, 2 * toY}, {2 * toX, fromY}, {toX, toY});
-    auto& ball = mOwnParticles->append<BCParticles>(fromX, fromY, mCurve, IMAGE_WITCH_SPELL_BALL,
-                                                    IMAGE_WITCH_PARTICLE_SMOKE, &mParticleAnim, 1, 2, true,
-                                                    IMAGE_WITCH_SPELL_GLOW, false);
+    auto& ball =
+        mOwnParticles->append<BCParticles>(fromX, fromY, mCurve, IMAGE_WITCH_SPELL_BALL, IMAGE_WITCH_PARTICLE_SMOKE,
+                                           &mParticleAnim, 1, 2, true, IMAGE_WITCH_SPELL_GLOW, false);
     ball.setSpeed(mNoTarget ? 0.02f : 0);
 }
 

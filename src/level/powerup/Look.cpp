@@ -4,7 +4,7 @@
 #include "framework/DrawScopes.h"
 #include "framework/Graphics.h"
 #include "framework/PCImage.h"
-#include "level/Chance.h"
+#include "platform/Chance.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
 

@@ -1,12 +1,6 @@
 #include "screens/common/Lettering.h"
 
 #include "framework/ImageFont.h"
-#include "platform/Utilities.h"
-
-std::string FontText(const char* utf8)
-{
-    return UTF8ToExtendedASCII(utf8);
-}
 
 void SetInk(Graphics* g, Tint color, int alpha)
 {

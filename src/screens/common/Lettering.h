@@ -6,11 +6,7 @@
 
 #include <string>
 
-inline constexpr Tint kInk{97, 40, 17};
 inline constexpr Tint kWhite{255, 255, 255};
-
-// A player's name, or any other UTF-8 text, in the 8-bit text of the fonts.
-std::string FontText(const char* utf8);
 
 void SetInk(Graphics* g, Tint color, int alpha = 255);
 // One line, with its baseline near y.

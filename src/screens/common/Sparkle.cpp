@@ -1,6 +1,7 @@
 #include "screens/common/Sparkle.h"
 
 #include "framework/PCImage.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "shell/Particles.h"
 #include "shell/Resources.h"
@@ -10,7 +11,7 @@
 void AddSparkle(ParticleManager& particles, Vector2 centre, float speed)
 {
     const std::array pictures{SPARKLE10, SPARKLE11, SPARKLE12, SPARKLE13};
-    PCImage* picture = pictures[Rand(static_cast<int>(pictures.size()))];
+    PCImage* picture = AnyOf(pictures);
     auto& sparkle = particles.spawn<FadingParticle>(centre.x - picture->GetWidth() / 2,
                                                     centre.y - picture->GetHeight() / 2, picture, 0);
     sparkle.setAdditive(true);

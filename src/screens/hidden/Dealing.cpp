@@ -4,6 +4,7 @@
 #include "framework/BufferedGraphics.h"
 #include "framework/PCImage.h"
 #include "grid/Grid.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
@@ -36,7 +37,6 @@ constexpr int kTallestInSlot = 66;
 constexpr int kColorCount = 7;        // gold and the six gems
 constexpr int kFirstColors = 0b11111; // gold to ruby
 constexpr int kEveryEgg = 0b11111;
-constexpr int kPictureBrush = 7;
 constexpr int kFirstMixedLevel = 12;
 constexpr int kFirstStageWithSingleCells = 4;
 
@@ -147,15 +147,15 @@ HiddenJewels::Look HiddenJewels::DrawKind(Grid& piece)
 {
     Look look;
     piece.mShape = 0;
-    if (Rand(8) == 0) {
+    if (OneIn(8)) {
         piece.SetSpecialPiece(SPECIAL_FABERGE_EGG, 0, 0);
-    } else if (Rand(6) == 0) {
+    } else if (OneIn(6)) {
         look.number = kFirstCrownJewel + Rand(piece.mCrownJewelRange);
         piece.SetSpecialPiece(SPECIAL_CROWN_JEWEL, look.number, 0);
-    } else if (Profile().mBrushUnlocked[kPictureBrush] == 1 && Rand(8) == 0) {
+    } else if (Profile().mBrushUnlocked[kPictureBrush] == 1 && OneIn(8)) {
         look.number = 1 + Rand(std::clamp(mLevel / 4, 2, PlayerProfile::kPictureCount));
         piece.SetSpecialPiece(SPECIAL_PICTURE, look.number, 0);
-    } else if (mLevel >= kFirstMixedLevel && Rand(8) == 0) {
+    } else if (mLevel >= kFirstMixedLevel && OneIn(8)) {
         look.color = RandomColor(piece);
         piece.SetSpecialPiece(SPECIAL_MIXED_GEM, look.color, RandomShape(piece, 1));
     } else {
@@ -183,7 +183,7 @@ bool HiddenJewels::MakesGoodTarget(int index) const
         return false;
     if (index >= mPieceCount - kTargetCount)
         return true;
-    if (Rand(4) != 0 && index <= 0.7f * mPieceCount)
+    if (!OneIn(4) && index <= 0.7f * mPieceCount)
         return false;
     return std::none_of(mPieces.begin(), mPieces.begin() + index, [&piece](const std::unique_ptr<Grid>& other) {
         return other->mShape == piece.mShape && other->mPictureNumber == piece.mPictureNumber &&

@@ -5,6 +5,7 @@
 #include "framework/PCImage.h"
 #include "framework/TickClock.h"
 #include "grid/Grid.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "shell/MusicSlot.h"
 #include "shell/PlayerProfile.h"
@@ -43,8 +44,8 @@ bool Covers(const Grid& piece, int x, int y)
         return false;
     for (int i = piece.mFirstCell; i < piece.mEndCell; ++i) {
         const Cell& cell = piece.mCells[i];
-        if (cell.mFilled && Inside(x, y, cell.mX + piece.mX - piece.mMinX, cell.mY + piece.mY - piece.mMinY,
-                                   cell.mWidth, cell.mHeight))
+        if (cell.mFilled &&
+            Inside(x, y, cell.mX + piece.mX - piece.mMinX, cell.mY + piece.mY - piece.mMinY, cell.mWidth, cell.mHeight))
             return true;
     }
     return false;
@@ -175,7 +176,7 @@ void HiddenJewels::PickUp(int index)
     if (piece.mPieceType != PIECE_PLAIN)
         PlaySound(SOUND_PICK_UP_PICTURE);
     else
-        PlaySound(Rand(2) == 0 ? SOUND_PICK_UP_PIECE1 : SOUND_PICK_UP_PIECE2);
+        PlaySound(Either(SOUND_PICK_UP_PIECE1, SOUND_PICK_UP_PIECE2));
     if (TargetOf(index) && std::exchange(Profile().mHints[kTargetHintShown], 1) == 0)
         ShowHintBalloon(kTargetHintText, mPointerY > 250 ? 240 : 470, kTargetHintTicks); // clear of the finger
 }
@@ -221,7 +222,7 @@ void HiddenJewels::PutBack(int index)
     mStack.push_back(index);
     const int x = PullInside(piece.mX, piece.mWidth, kFieldLeft, kFieldRight);
     piece.SetPosition(x, PullInside(piece.mY, piece.mHeight, kFieldTop, kFieldBottom));
-    PlaySound(Rand(2) == 0 ? SOUND_PUT_PIECE_JEWEL_CASE_SMALL : SOUND_PUT_PIECE_CONVEYER_SMALL);
+    PlaySound(Either(SOUND_PUT_PIECE_JEWEL_CASE_SMALL, SOUND_PUT_PIECE_CONVEYER_SMALL));
 }
 
 void HiddenJewels::UpdateFoundTargets(float step)

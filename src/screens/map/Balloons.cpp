@@ -1,6 +1,7 @@
 // The one hint that may greet the player on the map, from the village's salesman or from the fairy.
 #include "screens/GameMap.h"
 
+#include "platform/Chance.h"
 #include "platform/TextFiller.h"
 #include "platform/Utilities.h"
 #include "screens/common/Lettering.h"
@@ -39,13 +40,13 @@ void GameMap::AddBalloon()
 
     if (mLevel == kFirstStoreLevel && profile.mHints[kSalesmanIntroduction] == 0)
         AddSalesmanIntroduction();
-    else if (mLevel >= 6 && profile.mLevelsSinceStore >= 4 && Rand(2) == 0)
+    else if (mLevel >= 6 && profile.mLevelsSinceStore >= 4 && OneIn(2))
         AddSalesmanBalloon(kInvitationText);
     else if (mLevel >= 8 && mLevel <= 39 && profile.mHints[kReplayHint] == 0)
         AddReplayHint();
-    else if (mayNag && (needsCarvers || needsFillers) && Rand(3) == 0)
+    else if (mayNag && (needsCarvers || needsFillers) && OneIn(3))
         AddSalesmanBalloon(needsCarvers ? kToolsText + Rand(2) : kToolsText);
-    else if (mayNag && needsFillers && Rand(4) == 0)
+    else if (mayNag && needsFillers && OneIn(4))
         AddSalesmanBalloon(kFillerText);
 }
 
@@ -55,7 +56,7 @@ void GameMap::AddSalesmanIntroduction()
     mBalloon->setYesButton("Ok");
     mBalloon->setOkToPass(true);
     mBalloonTapCloses = false;
-    ShowBalloon(FillText(mApp->mTutorialText[kSalesmanIntroduction], {FontText(mPlayerName.c_str())}));
+    ShowBalloon(FillText(mApp->mTutorialText[kSalesmanIntroduction], {UTF8ToExtendedASCII(mPlayerName.c_str())}));
     ++Profile().mHints[kSalesmanIntroduction];
 }
 

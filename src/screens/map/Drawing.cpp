@@ -3,6 +3,7 @@
 #include "framework/DrawScopes.h"
 #include "framework/PCImage.h"
 #include "level/Difficulty.h"
+#include "platform/Utilities.h"
 #include "screens/common/Lettering.h"
 #include "screens/map/MapDots.h"
 #include "shell/GameApp.h"
@@ -135,7 +136,7 @@ void GameMap::DrawPlayerPanel(Graphics* g) const
     g->SetFont(FONT_AURIOL12);
     Embossed(g, kShadow, kPaleGold, 2, [&](int d) { Write(g, "Score", scoreX - 12 + d, 574 + d, ALIGN_RIGHT); });
 
-    const std::string name = FontText(mPlayerName.c_str());
+    const std::string name = UTF8ToExtendedASCII(mPlayerName.c_str());
     Embossed(g, kShadow, kGold, 2, [&](int d) {
         WriteFitted(g, FONT_AURIOL14, name, 306 + d, 522 + d, kNameWidth, ALIGN_CENTER);
         WriteFitted(g, FONT_AURIOL14, std::to_string(mCoins), 260 + d, 594 + d, kCoinsWidth, ALIGN_LEFT);

@@ -17,9 +17,6 @@ struct BrushUnlock {
     int level;
     int brush;
 };
-constexpr int kPictureBrush = 7;
-constexpr int kPearlBrush = 8;
-constexpr int kCrownJewelBrush = 9;
 constexpr std::array<BrushUnlock, PlayerProfile::kBrushCount> kBrushUnlocks{{{2, 0},
                                                                              {2, 1},
                                                                              {3, 2},

@@ -3,6 +3,7 @@
 #include "framework/DrawScopes.h"
 #include "framework/PCImage.h"
 #include "platform/BuildSettings.h"
+#include "platform/Utilities.h"
 #include "screens/common/Lettering.h"
 #include "shell/PlayerProfile.h"
 #include "shell/Resources.h"
@@ -78,7 +79,7 @@ void MainMenu::DrawPanelContent(Graphics* g)
     if (!mIntroDone)
         g->SetScale(mFrameScale, mFrameScale, mFrameX, mFrameY);
 
-    const std::string name = FontText(Profile().mName);
+    const std::string name = UTF8ToExtendedASCII(Profile().mName);
     const int left = static_cast<int>(mFrameX) - 78;
     g->SetFont(FONT_AURIOL12);
     SetInk(g, kWelcomeInk, static_cast<int>(mFrameAlpha));

@@ -1,6 +1,7 @@
 #include "screens/MainMenu.h"
 
 #include "framework/PCImage.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "screens/common/Sparkle.h"
 #include "shell/Particles.h"
@@ -11,12 +12,12 @@
 namespace {
 
 constexpr int kSparklePointCount = 29;
-constexpr std::array<float, kSparklePointCount> mMainMenuUISparklesX{
-    12,  61,  21,  731, 784, 727, 369, 167, 65,  14,  6,   29,  731, 730, 748,
-    785, 426, 139, 141, 168, 280, 318, 293, 129, 131, 362, 410, 502, 648};
-constexpr std::array<float, kSparklePointCount> mMainMenuUISparklesY{
-    13,  10,  50,  13,  60,  121, 131, 134, 125, 537, 545, 573, 589, 593, 575,
-    551, 535, 471, 245, 182, 222, 269, 455, 21,  77,  17,  50,  17,  62};
+constexpr std::array<float, kSparklePointCount> mMainMenuUISparklesX{12,  61,  21,  731, 784, 727, 369, 167, 65,  14,
+                                                                     6,   29,  731, 730, 748, 785, 426, 139, 141, 168,
+                                                                     280, 318, 293, 129, 131, 362, 410, 502, 648};
+constexpr std::array<float, kSparklePointCount> mMainMenuUISparklesY{13,  10,  50,  13,  60,  121, 131, 134, 125, 537,
+                                                                     545, 573, 589, 593, 575, 551, 535, 471, 245, 182,
+                                                                     222, 269, 455, 21,  77,  17,  50,  17,  62};
 
 void MakeGolden(FadingParticle& particle)
 {
@@ -35,9 +36,9 @@ void MainMenu::InitParticleAnimations()
 
 void MainMenu::EmitParticles()
 {
-    if (mIntroDone && mTick % 5 == 0 && Rand(3) == 0)
+    if (mIntroDone && mTick % 5 == 0 && OneIn(3))
         AddParticle();
-    if (mTick % 4 == 0 && Rand(2) == 0)
+    if (mTick % 4 == 0 && OneIn(2))
         UISparklesUpdate();
     if (mTick % 14 == 0)
         AddBrideParticle();

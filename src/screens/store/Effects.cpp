@@ -2,6 +2,7 @@
 #include "screens/JewelStore.h"
 
 #include "grid/Grid.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "screens/store/StoreLayout.h"
 #include "shell/Particles.h"
@@ -48,7 +49,8 @@ void JewelStore::BoughtAmuletEffect(int slot, int item)
         {IMAGE_AMULET_DRAGON, IMAGE_DRAGON_PARTICLE_SMOKE, 2, {717, 311}},
     }};
     const int kind = mItems[item]->mAmulet - AMULET_THIEF;
-    Launch(mParticles, flights[kind], mSparkleAnimations[kind], PictureCorner(mSlots[slot], 18, 22), {700, 0}, {0, 600});
+    Launch(mParticles, flights[kind], mSparkleAnimations[kind], PictureCorner(mSlots[slot], 18, 22), {700, 0},
+           {0, 600});
 }
 
 void JewelStore::BoughtScrollEffect(int slot, int item)
@@ -60,7 +62,7 @@ void JewelStore::BoughtScrollEffect(int slot, int item)
     }};
     const Vector2 start = PictureCorner(mSlots[slot], 13, 17);
     const float third = (745 - start.x) / 3;
-    const bool highRoad = Rand(2) == 0;
+    const bool highRoad = OneIn(2);
     Launch(mParticles, flights[*ToolOf(*mItems[item])], mSparkleAnimations[ENEMY_WITCH], start,
            {start.x + third, highRoad ? 100.0f : 400.0f}, {start.x + 2 * third, highRoad ? 300.0f : 250.0f});
 }

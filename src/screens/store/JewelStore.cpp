@@ -4,6 +4,7 @@
 #include "framework/TickClock.h"
 #include "grid/Grid.h"
 #include "level/CoinCounter.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "screens/common/Widgets.h"
 #include "screens/store/StoreLayout.h"
@@ -182,7 +183,7 @@ void JewelStore::UpdateSalesman()
         mTalking = false;
         mMouthCel = 0;
     }
-    if (mTick % 200 == 0 && Rand(2) == 0)
+    if (mTick % 200 == 0 && OneIn(2))
         mBlinking = true;
 
     if (mTalking && mTick % 20 == 0)

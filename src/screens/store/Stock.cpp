@@ -2,6 +2,7 @@
 #include "screens/JewelStore.h"
 
 #include "grid/Grid.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "screens/store/StoreLayout.h"
 #include "screens/store/Wares.h"
@@ -11,11 +12,6 @@ namespace {
 constexpr int kFirstShelfEnd = 18;
 constexpr int kLastSparseLevel = 5;
 constexpr std::array<int, kEnemyKindCount> kAmuletOdds{3, 4, 5};
-
-bool OneIn(int n)
-{
-    return Rand(n) == 0;
-}
 
 } // namespace
 

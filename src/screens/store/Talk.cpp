@@ -1,6 +1,7 @@
 // The salesman's balloons.
 #include "screens/JewelStore.h"
 
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "screens/store/StoreLayout.h"
 #include "screens/store/Wares.h"
@@ -46,9 +47,10 @@ void JewelStore::Greet(bool hasRareJewels)
     auto& hints = Profile().mHints;
     const int told = hints[kRareJewelsGreetings];
     if (hasRareJewels && hints[kWelcomed] != 0 && (told == 0 || (told <= 2 && Rand(3) == 2))) {
-        mBalloon = NewBalloon(mStoreIndex, kRareJewels, kRemarkBalloonId,
-                              "Ahh, you've collected some rare jewels! I'll give you a fair deal if you want to sell "
-                              "any of them. Point at your jewels at the bottom of my desk, and I'll give you my opinion.");
+        mBalloon =
+            NewBalloon(mStoreIndex, kRareJewels, kRemarkBalloonId,
+                       "Ahh, you've collected some rare jewels! I'll give you a fair deal if you want to sell "
+                       "any of them. Point at your jewels at the bottom of my desk, and I'll give you my opinion.");
         ++hints[kRareJewelsGreetings];
     } else {
         mBalloon = NewBalloon(mStoreIndex, kWelcome, kRemarkBalloonId,
@@ -103,7 +105,7 @@ void JewelStore::RefuseForWantOfCoins()
     constexpr std::array kRegrets{"Sorry, but you can't afford it...",
                                   "It seems this item is a bit too expensive for you...",
                                   "I'm afraid you don't have enough money..."};
-    mBalloon = NewBalloon(mStoreIndex, kNoCoins, kRemarkBalloonId, kRegrets[Rand(static_cast<int>(kRegrets.size()))]);
+    mBalloon = NewBalloon(mStoreIndex, kNoCoins, kRemarkBalloonId, AnyOf(kRegrets));
     mInfoBalloon = true;
     PlaySound(SOUND_STORE_NOT_AFFORD);
 }

@@ -4,6 +4,7 @@
 #include "framework/PCImage.h"
 #include "level/Difficulty.h"
 #include "level/PowerUp.h"
+#include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "screens/common/Sparkle.h"
 #include "shell/GameApp.h"
@@ -81,7 +82,7 @@ void Story::UpdateJewelries(float step)
 
 void Story::UISparklesUpdate()
 {
-    if (mTick % 20 != 0 || Rand(2) != 0)
+    if (mTick % 20 != 0 || !OneIn(2))
         return;
     const int i = Rand(kWeddingJewelryCount);
     if (mJewelries[i].mPhase == Phase::Shown)

@@ -102,7 +102,7 @@ void Story::LoadStory()
                                     .won = mOutcome == CONTEST_WON,
                                     .relaxed = mGameMode == GAME_MODE_RELAXED,
                                     .medals = mMedals,
-                                    .playerName = FontText(mName.c_str())});
+                                    .playerName = UTF8ToExtendedASCII(mName.c_str())});
     mHeadings = std::move(text.headings);
     mBody = std::move(text.body);
     if (mIndex != STORY_OPENING && !IsWedding())

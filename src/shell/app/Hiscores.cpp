@@ -4,7 +4,6 @@
 #include "shell/GameApp.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -17,10 +16,10 @@ HiscoreEntry DefaultEntry(int place)
     constexpr int kSeniorLevel = 20;
 
     HiscoreEntry entry{.mName = "Brindel"};
-    entry.mScore = (kScoreBand + 1) * (kHiscorePlaces - place) - std::rand() % kScoreBand;
-    entry.mLevel = kTopLevel - kLevelBand * place - std::rand() % kLevelBand;
+    entry.mScore = (kScoreBand + 1) * (kHiscorePlaces - place) - Rand(kScoreBand);
+    entry.mLevel = kTopLevel - kLevelBand * place - Rand(kLevelBand);
     const int rank = entry.mLevel >= kSeniorLevel ? 3 : 2;
-    entry.mRanking = rank + std::rand() % rank - place;
+    entry.mRanking = rank + Rand(rank) - place;
     return entry;
 }
 

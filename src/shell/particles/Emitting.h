@@ -2,6 +2,7 @@
 
 // Small helpers for the code that sends particles out.
 
+#include "engine/Matrix.h"
 #include "framework/CubicBezierCurve.h"
 
 #include <initializer_list>
@@ -11,10 +12,7 @@ class PCImage;
 
 inline constexpr float kDegreesPerRadian = 57.29578f;
 
-struct Vector2 {
-    float x = 0;
-    float y = 0;
-};
+using Vector2 = engine::Point;
 
 // The cosine and the sine of an angle.
 struct Direction {

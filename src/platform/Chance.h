@@ -1,9 +1,14 @@
-// The dice of level play.
+// The game's dice. Each throw is one draw of Rand.
 #pragma once
 
-#include "grid/Chance.h"
+#include "platform/Utilities.h"
 
 #include <iterator>
+
+inline bool OneIn(int n)
+{
+    return Rand(n) == 0;
+}
 
 template <class T>
 T Either(T first, T second)
@@ -11,6 +16,7 @@ T Either(T first, T second)
     return OneIn(2) ? first : second;
 }
 
+// The table must not be empty.
 template <class Table>
 const auto& AnyOf(const Table& table)
 {

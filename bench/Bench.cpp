@@ -25,7 +25,7 @@ struct Spread {
 };
 
 struct Results {
-    double bareStart, bareMemory, gameStart, gameMemory, slowestSwitch;
+    double bareStart, bareMemory, gameStart, gameMemory, memoryGrowth, slowestSwitch;
     Spread bareFrame, ownWork, wholeFrame, glitterFrame;
     int level, textureSwitches;
 };
@@ -48,12 +48,12 @@ Spread Sample(int count, Work work)
     return {times[times.size() / 2], times[times.size() * 99 / 100]};
 }
 
-double PeakMegabytes()
+double Megabytes(std::string_view field)
 {
     std::ifstream status("/proc/self/status");
     double kilobytes = 0;
     for (std::string word; status >> word;) {
-        if (word == "VmHWM:")
+        if (word == field)
             status >> kilobytes;
     }
     return kilobytes / 1024;
@@ -100,7 +100,7 @@ void MeasureBareWindow(Results& results)
         frame();
     });
     results.bareFrame = Sample(kFrames, frame);
-    results.bareMemory = PeakMegabytes();
+    results.bareMemory = Megabytes("VmHWM:");
 }
 
 void MeasureOwnWork(Results& results)
@@ -147,7 +147,27 @@ void MeasureWholeGame(Results& results)
             gGameApp->mTransition->SetState(TRANSITION_FADE_OUT);
         game->WholeFrame();
     });
-    results.gameMemory = PeakMegabytes();
+    results.gameMemory = Megabytes("VmHWM:");
+}
+
+// The second way along the whole road must need no more than the first.
+void MeasureGrowth(Results& results)
+{
+    FullGame game;
+    game.mOptions.drawEveryFrame = false;
+    game.Start();
+    const auto travel = [&] {
+        for (int level = 1; level <= kLevelCount; ++level) {
+            EnterPlay(game, level);
+            gGameApp->MainMenuToMap();
+            game.Frames(10);
+            game.Draw();
+            game.Gl().Finish();
+        }
+        return Megabytes("VmRSS:");
+    };
+    const double afterFirst = travel();
+    results.memoryGrowth = travel() - afterFirst;
 }
 
 void Print(const Results& r)
@@ -165,6 +185,7 @@ void Print(const Results& r)
     std::printf("| The slowest screen switch | %.0f ms | 100 ms |\n", r.slowestSwitch);
     std::printf("| Peak memory | %.0f MB above the bare window's %.0f MB | 64 MB |\n", r.gameMemory - r.bareMemory,
                 r.bareMemory);
+    std::printf("| Growth over 76 more levels | %.1f MB | none |\n", r.memoryGrowth);
 }
 
 } // namespace
@@ -175,7 +196,7 @@ int main()
     if (shared == MAP_FAILED)
         return 1;
     Results& results = *new (shared) Results{};
-    for (const auto measure : {MeasureBareWindow, MeasureOwnWork, MeasureWholeGame}) {
+    for (const auto measure : {MeasureBareWindow, MeasureOwnWork, MeasureWholeGame, MeasureGrowth}) {
         if (fork() == 0) {
             measure(results);
             _exit(0);

@@ -3,9 +3,9 @@
 #include "framework/AlphaButton.h"
 #include "screens/GameMap.h"
 #include "screens/common/Lettering.h"
-#include "screens/common/Widgets.h"
 #include "shell/GameMode.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 #include <array>
 

@@ -2,8 +2,8 @@
 
 #include "framework/AlphaButton.h"
 #include "screens/common/Lettering.h"
-#include "screens/common/Widgets.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 #include <array>
 

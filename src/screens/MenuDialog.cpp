@@ -5,8 +5,8 @@
 #include "screens/HelpDialog.h"
 #include "screens/OptionsDialog.h"
 #include "screens/common/Lettering.h"
-#include "screens/common/Widgets.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 MenuDialog::MenuDialog(GameBoard* board, bool dim, bool fadeDim)
     : ScrollDialog(kBoardId, Size::Standard, dim, fadeDim), mBoard(board)

@@ -7,9 +7,9 @@
 #include "platform/DeviceBridge.h"
 #include "platform/UMPManager.h"
 #include "screens/common/Lettering.h"
-#include "screens/common/Widgets.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 namespace {
 

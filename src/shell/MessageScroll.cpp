@@ -7,6 +7,7 @@
 #include "platform/Utilities.h"
 #include "shell/Resources.h"
 #include "shell/Tint.h"
+#include "shell/Widgets.h"
 
 #include <algorithm>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kFirstButton = 1;
 constexpr int kSecondButton = 2;
-constexpr int kCaptionY = 42;
 
 constexpr float kRollRate = 0.015f;
 constexpr int kDimAlpha = 96;
@@ -84,27 +84,14 @@ MessageScroll::MessageScroll(bool dim, bool fadeDim, const char* title, const ch
     CopyText(mTitle, title);
     CopyText(mText, text);
 
-    mButton1 = AddButton(kFirstButton, button1Text);
+    mButton1 = AddDialogButton(mButtons, kFirstButton, button1Text);
     if (button2Text && *button2Text)
-        mButton2 = AddButton(kSecondButton, button2Text);
+        mButton2 = AddDialogButton(mButtons, kSecondButton, button2Text);
     mButtons.SetDisabled(true);
 
     const BRRect& panel = GetLayout().panel;
     MessageScroll::Resize(panel.x, panel.y, panel.width, panel.height);
     PlaySound(SOUND_DIALOG_SCROLL_SMALL, 1, 0, 1);
-}
-
-AlphaButton* MessageScroll::AddButton(int id, const char* caption)
-{
-    auto* button = new AlphaButton(id);
-    button->setImage(DIALOG_BUTTON, true);
-    button->setCel(BUTTON_STATE_NORMAL, 0, true);
-    button->setCel(BUTTON_STATE_PRESSED, 1, false);
-    button->setText(caption, FONT_AURIOL12, 0, kCaptionY);
-    button->setTextColor(BUTTON_STATE_NORMAL, 105, 26, 54, 255, true);
-    button->setTextColor(BUTTON_STATE_PRESSED, 146, 52, 100, 255, false);
-    mButtons.AddButton(button);
-    return button;
 }
 
 void MessageScroll::Resize(int x, int y, int width, int height)

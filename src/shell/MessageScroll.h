@@ -46,7 +46,6 @@ private:
     struct Layout;
 
     const Layout& GetLayout() const;
-    AlphaButton* AddButton(int id, const char* caption);
     int Alpha() const;
     int RollerInset() const;
     void DrawDim(Graphics* g) const;

@@ -1,5 +1,7 @@
 #include "shell/StandardDialog.h"
 
+#include "shell/Widgets.h"
+
 StandardDialog::StandardDialog(int id, Board* parent, StandardDialogListener* listener, bool dim, bool fadeDim,
                                const char* title, const char* text, const char* button1Text, const char* button2Text,
                                bool large)
@@ -13,8 +15,7 @@ void StandardDialog::Show(int id, StandardDialogListener* listener, const char* 
 {
     auto* dialog = new StandardDialog(id, GetTopBoard(), listener, /*dim=*/true, /*fadeDim=*/true, title, text,
                                       button1Text, button2Text, /*large=*/false);
-    PushBoard();
-    SetBoard(dialog, false);
+    ShowPopup(dialog);
 }
 
 Board* StandardDialog::UpdateF(float step)

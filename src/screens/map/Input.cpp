@@ -5,12 +5,12 @@
 #include "framework/PCImage.h"
 #include "screens/GameModeDialog.h"
 #include "screens/common/PressFlags.h"
-#include "screens/common/Widgets.h"
 #include "screens/map/MapDots.h"
 #include "shell/GameMode.h"
 #include "shell/PlayerProfile.h"
 #include "shell/Resources.h"
 #include "shell/StandardDialog.h"
+#include "shell/Widgets.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "screens/HelpDialog.h"
 #include "screens/HighScores.h"
 #include "screens/OptionsDialog.h"
-#include "screens/common/Widgets.h"
 #include "shell/GameApp.h"
 #include "shell/OMTransition.h"
 #include "shell/Resources.h"
 #include "shell/StandardDialog.h"
+#include "shell/Widgets.h"
 
 #include <utility>
 

@@ -2,9 +2,9 @@
 
 #include "level/GameSign.h"
 #include "screens/common/Journey.h"
-#include "screens/common/Widgets.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 #include <algorithm>
 #include <utility>

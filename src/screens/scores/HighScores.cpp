@@ -1,9 +1,9 @@
 #include "screens/HighScores.h"
 
-#include "screens/common/Widgets.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
 #include "shell/StandardDialog.h"
+#include "shell/Widgets.h"
 
 #include <algorithm>
 #include <utility>

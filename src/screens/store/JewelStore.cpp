@@ -6,10 +6,10 @@
 #include "level/CoinCounter.h"
 #include "platform/Chance.h"
 #include "platform/Utilities.h"
-#include "screens/common/Widgets.h"
 #include "screens/store/StoreLayout.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 #include <utility>
 

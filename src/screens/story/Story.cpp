@@ -9,9 +9,9 @@
 #include "screens/HighScores.h"
 #include "screens/common/Journey.h"
 #include "screens/common/Lettering.h"
-#include "screens/common/Widgets.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-// The kinds of button that the screens use. Each function adds one to a manager, which owns it.
+// The kinds of button that screens and dialogs use. Each function adds one to a manager, which owns it.
 #pragma once
 
 class AlphaButton;

@@ -1,4 +1,4 @@
-#include "screens/common/Widgets.h"
+#include "shell/Widgets.h"
 
 #include "framework/AlphaButton.h"
 #include "framework/AlphaButtonManager.h"

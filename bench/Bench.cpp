@@ -62,14 +62,17 @@ double Megabytes(std::string_view field)
 // With real GL and the real mixer.
 class FullGame : public GameDriver {
 public:
-    FullGame() : GameDriver({.realGl = true}) {}
+    FullGame() : GameDriver({.drawEveryFrame = false, .realGl = true}) {}
     ~FullGame() override { EndScene(); }
     engine::Audio& GetAudio() override { return mMixer; }
 
-    void WholeFrame()
+    void WholeFrames(int count = 1)
     {
-        Frame();
-        Gl().Finish();
+        for (int frame = 0; frame < count; ++frame) {
+            Frame();
+            Draw();
+            Gl().Finish();
+        }
     }
 
 private:
@@ -128,24 +131,28 @@ void MeasureWholeGame(Results& results)
     results.gameStart = Milliseconds([&] {
         game.emplace();
         game->Launch<AppDelegate>();
-        game->WholeFrame();
+        game->WholeFrames();
     });
-    game->Frames(6 * HeadlessEngine::kFramesPerSecond);
+    game->WholeFrames(6 * HeadlessEngine::kFramesPerSecond);
 
     for (const Stage& stage : EveryStage()) {
         const int level = LevelFor(stage, results.level);
         StageJourney(RichJourney(level, GAME_MODE_RELAXED));
-        results.slowestSwitch = std::max(results.slowestSwitch, Milliseconds([&] { stage.open(level); }));
-        game->Frames(10);
+        results.slowestSwitch = std::max(results.slowestSwitch, Milliseconds([&] {
+                                             stage.open(level);
+                                             game->WholeFrames();
+                                         }));
+        game->WholeFrames(10);
     }
 
     EnterPlay(*game, results.level);
-    results.wholeFrame = Sample(kFrames, [&] { game->WholeFrame(); });
+    game->WholeFrames(10);
+    results.wholeFrame = Sample(kFrames, [&] { game->WholeFrames(); });
     gGameApp->mTransition->mGlitter = true;
     results.glitterFrame = Sample(200, [&] {
         if (gGameApp->mTransition->GetState() != TRANSITION_FADE_OUT)
             gGameApp->mTransition->SetState(TRANSITION_FADE_OUT);
-        game->WholeFrame();
+        game->WholeFrames();
     });
     results.gameMemory = Megabytes("VmHWM:");
 }
@@ -154,15 +161,12 @@ void MeasureWholeGame(Results& results)
 void MeasureGrowth(Results& results)
 {
     FullGame game;
-    game.mOptions.drawEveryFrame = false;
     game.Start();
     const auto travel = [&] {
         for (int level = 1; level <= kLevelCount; ++level) {
             EnterPlay(game, level);
             gGameApp->MainMenuToMap();
-            game.Frames(10);
-            game.Draw();
-            game.Gl().Finish();
+            game.WholeFrames(2);
         }
         return Megabytes("VmRSS:");
     };
@@ -182,7 +186,7 @@ void Print(const Results& r)
     std::printf("| Texture switches in a frame | at most %d | 60 |\n", r.textureSwitches);
     std::printf("| Start to first frame | %.0f ms more than the bare window's %.0f ms | 150 ms |\n",
                 r.gameStart - r.bareStart, r.bareStart);
-    std::printf("| The slowest screen switch | %.0f ms | 100 ms |\n", r.slowestSwitch);
+    std::printf("| The slowest screen switch, with its first frame | %.0f ms | 100 ms |\n", r.slowestSwitch);
     std::printf("| Peak memory | %.0f MB above the bare window's %.0f MB | 64 MB |\n", r.gameMemory - r.bareMemory,
                 r.bareMemory);
     std::printf("| Growth over 76 more levels | %.1f MB | none |\n", r.memoryGrowth);

@@ -1,5 +1,7 @@
 #include "support/RecordingServices.h"
 
+#include "engine/desktop/Pixels.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,34 +12,6 @@ struct NamedTexture : engine::Texture {
     NamedTexture(engine::Size size, std::string name) : Texture(size.width, size.height), path(std::move(name)) {}
     std::string path;
 };
-
-// Reads the size from a PNG's or JPEG's header, which is far quicker than decoding it.
-std::optional<engine::Size> PictureSize(const std::string& fullPath)
-{
-    std::ifstream file(fullPath, std::ios::binary);
-    const auto word = [&] {
-        const int high = file.get() & 0xFF;
-        return high << 8 | (file.get() & 0xFF);
-    };
-    constexpr int kPngStart = 0x8950, kJpegStart = 0xFFD8, kFirstFrameMarker = 0xFFC0, kLastFrameMarker = 0xFFC2;
-    const int start = word();
-    if (start == kPngStart) {
-        const int width = (file.seekg(18), word());
-        const int height = (file.seekg(22), word());
-        return file ? std::optional(engine::Size{width, height}) : std::nullopt;
-    }
-    while (start == kJpegStart && file) {
-        const int marker = word();
-        const int length = word();
-        if (marker >= kFirstFrameMarker && marker <= kLastFrameMarker) {
-            file.get();
-            const int height = word();
-            return engine::Size{word(), height};
-        }
-        file.seekg(std::max(length - 2, 0), std::ios::cur);
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -51,7 +25,7 @@ void RecordingRenderer::BeginFrame()
 
 std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const std::string& path)
 {
-    const auto size = PictureSize(mFiles.FullPath(path));
+    const auto size = engine::PictureSize(mFiles.FullPath(path));
     return size ? std::make_shared<NamedTexture>(*size, path) : nullptr;
 }
 

@@ -3,8 +3,11 @@
 #include "engine/desktop/Surface.h"
 
 #include <GLES2/gl2.h>
+#include <SDL_image.h>
 #include <algorithm>
 #include <array>
+#include <future>
+#include <malloc.h>
 
 namespace engine {
 namespace {
@@ -79,6 +82,11 @@ void SetGlFilter(Filter filter)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
 }
 
+void SetGlPixels(int width, int height, const void* rgba)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
 Pixels ReadFramebuffer(Size size)
 {
     Pixels pixels(size.width, size.height);
@@ -113,6 +121,7 @@ public:
     GLuint mName = 0;
     GLuint mFramebuffer = 0;
     mutable Filter mAppliedFilter = Filter::Linear;
+    mutable std::future<Surface> mDecoded; // valid until the picture has been uploaded
 
 private:
     std::weak_ptr<Bound> mBound;
@@ -122,6 +131,12 @@ GlRenderer::GlRenderer(const Files& files) : mFiles(files), mProgram(BuildProgra
 {
     if (!IsReady())
         return;
+    // Left to itself the allocator keeps the memory of every decoded picture for later, which adds up to tens of MB.
+    constexpr int kLargeBlock = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Before any thread needs it: this is the one call of the library that is not safe to race.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
     glUseProgram(mProgram);
     mTransformLocation = glGetUniformLocation(mProgram, "transform");
     for (const Attribute attribute : {kPosition, kTexCoord, kColor})
@@ -143,6 +158,7 @@ GlRenderer::~GlRenderer()
 void GlRenderer::BeginFrame(const Viewport& viewport)
 {
     mViewport = viewport;
+    UploadOneThatIsReady();
     ResetState();
     BindFramebuffer(nullptr);
     ApplyScissor(false, {});
@@ -175,7 +191,8 @@ std::shared_ptr<GlRenderer::GlTexture> GlRenderer::MakeTexture(int width, int he
 {
     auto texture = std::make_shared<GlTexture>(width, height, mBound);
     BindTexture(*texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (rgba)
+        SetGlPixels(width, height, rgba);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     SetGlFilter(Filter::Linear);
@@ -189,8 +206,39 @@ std::shared_ptr<Texture> GlRenderer::Upload(const Pixels& pixels)
 
 std::shared_ptr<Texture> GlRenderer::CreateTexture(const std::string& path)
 {
-    const Surface picture = LoadRgba(mFiles.FullPath(path));
-    return picture ? MakeTexture(picture->w, picture->h, picture->pixels) : nullptr;
+    const std::string file = mFiles.FullPath(path);
+    const auto size = PictureSize(file);
+    if (!size || size->width <= 0 || size->height <= 0)
+        return nullptr;
+    auto texture = MakeTexture(size->width, size->height, nullptr);
+    texture->mDecoded = std::async(std::launch::async | std::launch::deferred, LoadRgba, file);
+    mDecoding.push_back(texture);
+    return texture;
+}
+
+// A picture that turns out to be damaged is drawn as nothing.
+void GlRenderer::UploadDecoded(const GlTexture& texture)
+{
+    constexpr Color kClear{0, 0, 0, 0};
+    if (const Surface picture = texture.mDecoded.get()) {
+        SetGlPixels(picture->w, picture->h, picture->pixels);
+    } else {
+        Log("ENGINE could not load a damaged picture");
+        SetGlPixels(1, 1, &kClear);
+    }
+}
+
+// So that a picture is there before its first use, and no frame has to take more than one.
+void GlRenderer::UploadOneThatIsReady()
+{
+    std::erase_if(mDecoding, [](const auto& entry) { return entry.expired() || !entry.lock()->mDecoded.valid(); });
+    for (const auto& entry : mDecoding) {
+        if (const auto texture = entry.lock();
+            texture->mDecoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            BindTexture(*texture);
+            return;
+        }
+    }
 }
 
 std::shared_ptr<Texture> GlRenderer::CreateRenderTarget(int width, int height)
@@ -198,6 +246,7 @@ std::shared_ptr<Texture> GlRenderer::CreateRenderTarget(int width, int height)
     if (width <= 0 || height <= 0)
         return nullptr;
     auto target = MakeTexture(width, height, nullptr);
+    SetGlPixels(width, height, nullptr);
     glGenFramebuffers(1, &target->mFramebuffer);
     BindFramebuffer(target.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->mName, 0);
@@ -290,6 +339,8 @@ void GlRenderer::BindTexture(const GlTexture& texture)
         mBound->texture = texture.mName;
         glBindTexture(GL_TEXTURE_2D, texture.mName);
     }
+    if (texture.mDecoded.valid())
+        UploadDecoded(texture);
     if (texture.mAppliedFilter != texture.GetFilter()) {
         texture.mAppliedFilter = texture.GetFilter();
         SetGlFilter(texture.GetFilter());

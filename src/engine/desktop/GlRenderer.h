@@ -1,4 +1,6 @@
 // The renderer on OpenGL ES 2. It needs a current context for all its life.
+//
+// Pictures are decoded side by side on threads of their own. A frame waits only for those that it draws.
 #pragma once
 
 #include "engine/Files.h"
@@ -40,12 +42,15 @@ private:
     void ApplyScissor(bool test, Box box);
     void ApplyAlphaWrites(bool on);
     void BindTexture(const GlTexture& texture);
+    void UploadDecoded(const GlTexture& texture);
+    void UploadOneThatIsReady();
 
     const Files& mFiles;
     Viewport mViewport;
     unsigned mProgram = 0;
     int mTransformLocation = -1;
     std::shared_ptr<GlTexture> mWhite;
+    std::vector<std::weak_ptr<GlTexture>> mDecoding;
 
     // What the context holds now. Textures share it: they must know whether the context is still there when they go,
     // and that their names may be handed out again.

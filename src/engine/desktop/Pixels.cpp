@@ -3,9 +3,38 @@
 #include "engine/desktop/Surface.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 
 namespace engine {
+
+std::optional<Size> PictureSize(const std::string& fullPath)
+{
+    std::ifstream file(fullPath, std::ios::binary);
+    const auto word = [&] {
+        const int high = file.get() & 0xFF;
+        return high << 8 | (file.get() & 0xFF);
+    };
+    constexpr int kPngStart = 0x8950, kJpegStart = 0xFFD8, kFirstFrameMarker = 0xFFC0, kLastFrameMarker = 0xFFC2;
+    const int start = word();
+    if (start == kPngStart) {
+        const int width = (file.seekg(18), word());
+        const int height = (file.seekg(22), word());
+        return file ? std::optional(Size{width, height}) : std::nullopt;
+    }
+    while (start == kJpegStart && file) {
+        const int marker = word();
+        const int length = word();
+        if (marker >= kFirstFrameMarker && marker <= kLastFrameMarker) {
+            file.get();
+            const int height = word();
+            return Size{word(), height};
+        }
+        file.seekg(std::max(length - 2, 0), std::ios::cur);
+    }
+    return std::nullopt;
+}
 
 Surface AsRgba(Surface surface)
 {

@@ -1,13 +1,16 @@
 // A picture in memory: straight RGBA, top row first.
 #pragma once
 
-#include "engine/Renderer.h"
+#include "engine/Engine.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// From a PNG's or JPEG's header, which is far quicker than decoding it.
+std::optional<Size> PictureSize(const std::string& fullPath);
 
 struct Pixels {
     Pixels() = default;

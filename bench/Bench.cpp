@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kFrames = 1500;
+constexpr int kFrames = 1000;
 
 struct Spread {
     double median = 0;
@@ -164,7 +164,8 @@ void MeasureGrowth(Results& results)
     game.Start();
     const auto travel = [&] {
         for (int level = 1; level <= kLevelCount; ++level) {
-            EnterPlay(game, level);
+            StageLevel(level);
+            game.Frames(8 * HeadlessEngine::kFramesPerSecond);
             gGameApp->MainMenuToMap();
             game.WholeFrames(2);
         }

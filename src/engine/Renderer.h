@@ -64,6 +64,7 @@ struct RenderState {
     bool scissorTest = false;
     Box scissorBox;
     Matrix modelView;
+    bool operator==(const RenderState&) const = default;
 };
 
 class Renderer {
@@ -99,7 +100,7 @@ public:
 
     const RenderState& State() const { return mState; }
 
-    // Three vertices a triangle, drawn at once. Without a texture the vertex colours stand alone.
+    // Three vertices a triangle, drawn in the present state. Without a texture the vertex colours stand alone.
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) = 0;
     void DrawSolidRect(Point from, Point to, Color color);
 

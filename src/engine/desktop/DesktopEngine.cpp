@@ -66,6 +66,7 @@ void DesktopEngine::RunFrame(float seconds)
     GetScene()->draw();
     if (Panel* panel = mJava.ActivePanel())
         panel->Draw(mRenderer, viewport);
+    mRenderer.Flush();
     mWindow->Present();
     ReportFrameRate(seconds);
 }

@@ -12,20 +12,23 @@
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kTexCoord, kColor };
+enum Attribute : GLuint { kPosition, kTexCoord, kColor, kBlending };
 
 constexpr char kVertexShader[] = R"(
     uniform mat3 transform;
     attribute vec2 position;
     attribute vec2 texCoord;
     attribute vec4 color;
+    attribute vec2 blending;
     varying vec2 uv;
     varying vec4 tint;
+    varying vec2 blend;
     void main()
     {
         gl_Position = vec4((transform * vec3(position, 1.0)).xy, 0.0, 1.0);
         uv = texCoord;
         tint = color;
+        blend = blending;
     })";
 
 // Medium precision can't address every texel of a large atlas.
@@ -38,9 +41,11 @@ constexpr char kFragmentShader[] = R"(
     uniform sampler2D picture;
     varying vec2 uv;
     varying vec4 tint;
+    varying vec2 blend;
     void main()
     {
-        gl_FragColor = texture2D(picture, uv) * tint;
+        vec4 color = texture2D(picture, uv) * tint;
+        gl_FragColor = vec4(color.rgb * mix(1.0, color.a, blend.x), color.a * blend.y);
     })";
 
 void AttachShader(GLuint program, GLenum kind, const char* source)
@@ -60,6 +65,7 @@ GLuint BuildProgram()
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexCoord, "texCoord");
     glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kBlending, "blending");
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -98,7 +104,7 @@ Pixels ReadFramebuffer(Size size)
 
 } // namespace
 
-class GlRenderer::GlTexture : public Texture {
+class GlRenderer::GlTexture : public Texture, public std::enable_shared_from_this<GlTexture> {
 public:
     GlTexture(int width, int height, const std::shared_ptr<Bound>& bound) : Texture(width, height), mBound(bound)
     {
@@ -139,7 +145,7 @@ GlRenderer::GlRenderer(const Files& files) : mFiles(files), mProgram(BuildProgra
 
     glUseProgram(mProgram);
     mTransformLocation = glGetUniformLocation(mProgram, "transform");
-    for (const Attribute attribute : {kPosition, kTexCoord, kColor})
+    for (const Attribute attribute : {kPosition, kTexCoord, kColor, kBlending})
         glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -150,6 +156,7 @@ GlRenderer::GlRenderer(const Files& files) : mFiles(files), mProgram(BuildProgra
 
 GlRenderer::~GlRenderer()
 {
+    mRun = {};
     EmptyCache();
     mWhite.reset();
     glDeleteProgram(mProgram);
@@ -157,6 +164,7 @@ GlRenderer::~GlRenderer()
 
 void GlRenderer::BeginFrame(const Viewport& viewport)
 {
+    Flush();
     mViewport = viewport;
     UploadOneThatIsReady();
     ResetState();
@@ -169,6 +177,7 @@ void GlRenderer::BeginFrame(const Viewport& viewport)
 
 Pixels GlRenderer::ReadWindow()
 {
+    Flush();
     BindFramebuffer(nullptr);
     Pixels pixels = ReadFramebuffer(mViewport.window);
     for (Color& pixel : pixels.data)
@@ -178,12 +187,14 @@ Pixels GlRenderer::ReadWindow()
 
 Pixels GlRenderer::ReadTarget(const Texture& target)
 {
+    Flush();
     BindFramebuffer(&target);
     return ReadFramebuffer({target.Width(), target.Height()});
 }
 
 void GlRenderer::Finish()
 {
+    Flush();
     glFinish();
 }
 
@@ -257,6 +268,7 @@ std::shared_ptr<Texture> GlRenderer::CreateRenderTarget(int width, int height)
 
 void GlRenderer::ClearTarget()
 {
+    Flush();
     BindFramebuffer(Target());
     ApplyScissor(false, {});
     ApplyAlphaWrites(true);
@@ -266,14 +278,42 @@ void GlRenderer::ClearTarget()
 
 void GlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices)
 {
-    if (vertices.empty())
-        return;
-    BindTexture(texture ? static_cast<const GlTexture&>(*texture) : *mWhite);
-    ApplyState();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].x);
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices[0].u);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices[0].color);
-    glDrawArrays(GL_TRIANGLES, 0, GLsizei(vertices.size()));
+    using enum BlendFactor;
+    // Only for the window, whose alpha nobody reads.
+    RenderState state = State();
+    const bool additive = state.colorBlend == BlendFunction{SrcAlpha, One};
+    const bool premultiply = !Target() && (additive || state.colorBlend == BlendFunction{SrcAlpha, OneMinusSrcAlpha});
+    if (premultiply)
+        state.colorBlend = state.alphaBlend = {One, OneMinusSrcAlpha};
+
+    const auto* source = texture ? static_cast<const GlTexture*>(texture) : mWhite.get();
+    const auto* target = static_cast<const GlTexture*>(Target());
+    if (source != mRun.texture.get() || target != mRun.target.get() || state != mRun.state) {
+        Flush();
+        mRun.texture = source->shared_from_this();
+        mRun.target = target ? target->shared_from_this() : nullptr;
+        mRun.state = state;
+    }
+    const auto flag = [](bool on) { return std::uint8_t(on ? 255 : 0); };
+    for (const Vertex& vertex : vertices)
+        mRun.vertices.push_back({vertex, flag(premultiply), flag(!(premultiply && additive))});
+}
+
+void GlRenderer::Flush()
+{
+    if (!mRun.vertices.empty()) {
+        BindTexture(*mRun.texture);
+        ApplyState(mRun.state, mRun.target.get());
+        const GlVertex& first = mRun.vertices.front();
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.x);
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.u);
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.plain.color);
+        glVertexAttribPointer(kBlending, 2, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.premultiply);
+        glDrawArrays(GL_TRIANGLES, 0, GLsizei(mRun.vertices.size()));
+    }
+    mRun.vertices.clear();
+    mRun.texture.reset();
+    mRun.target.reset();
 }
 
 void GlRenderer::BindFramebuffer(const Texture* target)
@@ -285,9 +325,8 @@ void GlRenderer::BindFramebuffer(const Texture* target)
     }
 }
 
-void GlRenderer::ApplyState()
+void GlRenderer::ApplyState(const RenderState& wanted, const Texture* target)
 {
-    const Texture* target = Target();
     const Size targetSize = target ? Size{target->Width(), target->Height()} : Size{};
     const Viewport view = target ? Viewport(targetSize, targetSize) : mViewport;
     BindFramebuffer(target);
@@ -296,7 +335,6 @@ void GlRenderer::ApplyState()
         glViewport(view.box.x, view.box.y, view.box.width, view.box.height);
     }
 
-    const RenderState& wanted = State();
     RenderState& bound = mBound->state;
     if (bound.colorBlend != wanted.colorBlend || bound.alphaBlend != wanted.alphaBlend) {
         bound.colorBlend = wanted.colorBlend;

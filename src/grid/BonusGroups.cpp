@@ -12,8 +12,8 @@ constexpr int kSapphirePulsePeak = 120; // dark blue needs more light to be seen
 
 bool IsAtRest(const Cell& cell)
 {
-    return cell.mBonusState == BONUS_NONE && cell.mContent >= SLOT_AMETHYST && cell.mCrackTimer == 0 && !cell.mGroupScored &&
-           !cell.mGroupComplete && cell.mBusy == 0 && cell.mEffectScale == 0;
+    return cell.mBonusState == BONUS_NONE && cell.mContent >= SLOT_AMETHYST && cell.mCrackTimer == 0 &&
+           !cell.mGroupScored && !cell.mGroupComplete && cell.mBusy == 0 && cell.mEffectScale == 0;
 }
 
 // The time allowed, in pulses. It grows less than the group does.
@@ -67,9 +67,12 @@ bool Grid::StartBonusGroup(int gameMode)
 
 bool Grid::CheckBonusGroupComplete()
 {
-    const auto isDone = [](const Cell& cell) { return !IsScoredMember(cell) || cell.mContent == GEM_GOLD || IsTrueGem(cell.mContent); };
+    const auto isDone = [](const Cell& cell) {
+        return !IsScoredMember(cell) || cell.mContent == GEM_GOLD || IsTrueGem(cell.mContent);
+    };
     const VisitScope visit(*this);
-    while (const Cell* start = visit.Next([](const Cell& cell) { return IsScoredMember(cell) && IsTrueGem(cell.mContent); })) {
+    while (const Cell* start =
+               visit.Next([](const Cell& cell) { return IsScoredMember(cell) && IsTrueGem(cell.mContent); })) {
         const JewelGroup group(*this, start->mGroup);
         group.Set(&Cell::mVisited, 1);
         if (!group.All(isDone))

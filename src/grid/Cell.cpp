@@ -5,9 +5,9 @@
 void Cell::Reset()
 {
     Cell fresh;
-    for (int Cell::*kept : {&Cell::mFilled, &Cell::mType, &Cell::mX, &Cell::mY, &Cell::mWidth, &Cell::mHeight, &Cell::mRow,
-                            &Cell::mCol, &Cell::mOrientation, &Cell::mAuxB, &Cell::mShattered, &Cell::mAuxC,
-                            &Cell::mJewelryBorderCel})
+    for (int Cell::*kept :
+         {&Cell::mFilled, &Cell::mType, &Cell::mX, &Cell::mY, &Cell::mWidth, &Cell::mHeight, &Cell::mRow, &Cell::mCol,
+          &Cell::mOrientation, &Cell::mAuxB, &Cell::mShattered, &Cell::mAuxC, &Cell::mJewelryBorderCel})
         fresh.*kept = this->*kept;
     *this = fresh;
 }

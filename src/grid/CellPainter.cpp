@@ -128,7 +128,8 @@ int CellPainter::GlowOf(const Cell& cell) const
 
 int CellPainter::ShineOf(const Cell& cell) const
 {
-    return std::min(mLight.glow + static_cast<int>(cell.mEffectScale * static_cast<float>(cell.mEffectFlag)), kBrightestShine);
+    return std::min(mLight.glow + static_cast<int>(cell.mEffectScale * static_cast<float>(cell.mEffectFlag)),
+                    kBrightestShine);
 }
 
 std::optional<Ink> CellPainter::Highlight(const Cell& cell, int base, int boost) const
@@ -177,7 +178,8 @@ void CellPainter::Corners(const Cell& cell, const Ink& ink)
     if (!IsColor(cell.mContent) || cell.mCorners == 0)
         return;
     const int kiteCel = lattice::OrientationCount(GRID_DIAMONDS) * (cell.mCorners - 1) + cell.mOrientation;
-    Paint(cell, mSheets.corners[cell.mContent - GEM_GOLD], mGrid.mType == GRID_DIAMONDS ? kiteCel : cell.mCornerCel, ink);
+    Paint(cell, mSheets.corners[cell.mContent - GEM_GOLD], mGrid.mType == GRID_DIAMONDS ? kiteCel : cell.mCornerCel,
+          ink);
 }
 
 void CellPainter::PearlSetting(const Cell& cell, const Ink& ink)
@@ -297,6 +299,7 @@ void CellPainter::Sparkles(const Cell& cell)
     for (int slot = 0; slot < Cell::kSparkleSlots; ++slot) {
         const int size = cell.mSparkleSize[slot];
         if (size >= 1 && size <= std::ssize(sheets) && cell.mSparkleDelay[slot] == 0)
-            Paint(cell, sheets[size - 1], cell.mSparkleFrame[slot], Ink(), {cell.mSparkleX[slot], cell.mSparkleY[slot]});
+            Paint(cell, sheets[size - 1], cell.mSparkleFrame[slot], Ink(),
+                  {cell.mSparkleX[slot], cell.mSparkleY[slot]});
     }
 }

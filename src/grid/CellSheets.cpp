@@ -6,61 +6,65 @@ namespace {
 
 CellSheets TriangleSheets()
 {
- return {
-.slots = IMAGE_TRIANGLES0,
-.gems = {IMAGE_TRIANGLES2, IMAGE_TRIANGLES3, IMAGE_TRIANGLES4, IMAGE_TRIANGLES5, IMAGE_TRIANGLES6, IMAGE_TRIANGLES7, IMAGE_TRIANGLES8, IMAGE_TRIANGLES9},
-.corners = {IMAGE_TRIANGLES2C, IMAGE_TRIANGLES3C, IMAGE_TRIANGLES4C, IMAGE_TRIANGLES5C, IMAGE_TRIANGLES6C, IMAGE_TRIANGLES7C, IMAGE_TRIANGLES8C, IMAGE_TRIANGLES9C},
-.frame = IMAGE_TRIANGLES10,
-.bonusGlow = IMAGE_TRIANGLE_PUZZLE_GLOW,
-.shadow = {IMAGE_TRIANGLE_SHADOW, {-5, -5}},
-.burn = {IMAGE_TRIANGLE_BURNED, {-5, -5}},
-.glow = {IMAGE_TRIANGLE_GLOW, {-8, -8}},
-.glowAdd = {IMAGE_TRIANGLE_GLOW_ADD, {-8, -8}},
-.jewelryGlow = {IMAGE_TRIANGLE_JEWELRY_GLOW, {-28, -29}},
-.loosePicture = {IMAGE_TRIANGLE_PICTURES_SHADOW, {-3, -6}},
-.looseCrownJewel = {IMAGE_TRIANGLE_UNIQE_PIECES_SHADOW, {-3, -5}},
-.picture = {IMAGE_TRIANGLE_PICTURES, {5, 3}},
-.pictureHolderTop = {IMAGE_TRIANGLE_PICTURE_HOLDER_TOP, {-5, -6}},
-.pictureHolder = {IMAGE_TRIANGLE_PICTURE_HOLDER, {-5, -6}},
-.crownJewel = {IMAGE_TRIANGLE_UNIQE_PIECES, {-4, -5}},
-.crownJewelHolder = {IMAGE_TRIANGLE_UNIQE_PIECE_HOLDER, {-4, -5}},
-.crackCel = 48,
-.pearlSettingCel = 50,
-.pearlCel = 52,
-.pearlSettingBoost = 40,
-};
+    return {
+        .slots = IMAGE_TRIANGLES0,
+        .gems = {IMAGE_TRIANGLES2, IMAGE_TRIANGLES3, IMAGE_TRIANGLES4, IMAGE_TRIANGLES5, IMAGE_TRIANGLES6,
+                 IMAGE_TRIANGLES7, IMAGE_TRIANGLES8, IMAGE_TRIANGLES9},
+        .corners = {IMAGE_TRIANGLES2C, IMAGE_TRIANGLES3C, IMAGE_TRIANGLES4C, IMAGE_TRIANGLES5C, IMAGE_TRIANGLES6C,
+                    IMAGE_TRIANGLES7C, IMAGE_TRIANGLES8C, IMAGE_TRIANGLES9C},
+        .frame = IMAGE_TRIANGLES10,
+        .bonusGlow = IMAGE_TRIANGLE_PUZZLE_GLOW,
+        .shadow = {IMAGE_TRIANGLE_SHADOW, {-5, -5}},
+        .burn = {IMAGE_TRIANGLE_BURNED, {-5, -5}},
+        .glow = {IMAGE_TRIANGLE_GLOW, {-8, -8}},
+        .glowAdd = {IMAGE_TRIANGLE_GLOW_ADD, {-8, -8}},
+        .jewelryGlow = {IMAGE_TRIANGLE_JEWELRY_GLOW, {-28, -29}},
+        .loosePicture = {IMAGE_TRIANGLE_PICTURES_SHADOW, {-3, -6}},
+        .looseCrownJewel = {IMAGE_TRIANGLE_UNIQE_PIECES_SHADOW, {-3, -5}},
+        .picture = {IMAGE_TRIANGLE_PICTURES, {5, 3}},
+        .pictureHolderTop = {IMAGE_TRIANGLE_PICTURE_HOLDER_TOP, {-5, -6}},
+        .pictureHolder = {IMAGE_TRIANGLE_PICTURE_HOLDER, {-5, -6}},
+        .crownJewel = {IMAGE_TRIANGLE_UNIQE_PIECES, {-4, -5}},
+        .crownJewelHolder = {IMAGE_TRIANGLE_UNIQE_PIECE_HOLDER, {-4, -5}},
+        .crackCel = 48,
+        .pearlSettingCel = 50,
+        .pearlCel = 52,
+        .pearlSettingBoost = 40,
+    };
 }
 
 CellSheets KiteSheets()
 {
- return {
-.slots = IMAGE_DIAMONDS0,
-.gems = {IMAGE_DIAMONDS2, IMAGE_DIAMONDS3, IMAGE_DIAMONDS4, IMAGE_DIAMONDS5, IMAGE_DIAMONDS6, IMAGE_DIAMONDS7, IMAGE_DIAMONDS8, IMAGE_DIAMONDS9},
-.corners = {IMAGE_DIAMONDS2C, IMAGE_DIAMONDS3C, IMAGE_DIAMONDS4C, IMAGE_DIAMONDS5C, IMAGE_DIAMONDS6C, IMAGE_DIAMONDS7C, IMAGE_DIAMONDS8C, IMAGE_DIAMONDS9C},
-.frame = IMAGE_DIAMONDS10,
-.bonusGlow = IMAGE_DIAMOND_PUZZLE_GLOW,
-.shadow = {IMAGE_DIAMOND_SHADOW, {-5, -4}},
-.burn = {IMAGE_DIAMOND_BURNED, {-5, -4}},
-.glow = {IMAGE_DIAMOND_GLOW, {-8, -7}},
-.glowAdd = {IMAGE_DIAMOND_GLOW_ADD, {-8, -7}},
-.jewelryGlow = {IMAGE_DIAMOND_JEWELRY_GLOW, {-28, -29}},
-.loosePicture = {IMAGE_DIAMOND_PICTURES_SHADOW, {-4, -8}},
-.looseCrownJewel = {IMAGE_DIAMOND_UNIQE_PIECES_SHADOW, {-4, -11}},
-.picture = {IMAGE_DIAMOND_PICTURES, {5, -2}},
-.pictureHolderTop = {IMAGE_DIAMOND_PICTURE_HOLDER_TOP, {-5, -12}},
-.pictureHolder = {IMAGE_DIAMOND_PICTURE_HOLDER, {-5, -12}},
-.crownJewel = {IMAGE_DIAMOND_UNIQE_PIECES, {-4, -13}},
-.crownJewelHolder = {IMAGE_DIAMOND_UNIQE_PIECE_HOLDER, {-4, -12}},
-.crackCel = 48,
-.pearlSettingCel = 54,
-.pearlCel = 60,
-.pearlSettingBoost = 38,
-};
+    return {
+        .slots = IMAGE_DIAMONDS0,
+        .gems = {IMAGE_DIAMONDS2, IMAGE_DIAMONDS3, IMAGE_DIAMONDS4, IMAGE_DIAMONDS5, IMAGE_DIAMONDS6, IMAGE_DIAMONDS7,
+                 IMAGE_DIAMONDS8, IMAGE_DIAMONDS9},
+        .corners = {IMAGE_DIAMONDS2C, IMAGE_DIAMONDS3C, IMAGE_DIAMONDS4C, IMAGE_DIAMONDS5C, IMAGE_DIAMONDS6C,
+                    IMAGE_DIAMONDS7C, IMAGE_DIAMONDS8C, IMAGE_DIAMONDS9C},
+        .frame = IMAGE_DIAMONDS10,
+        .bonusGlow = IMAGE_DIAMOND_PUZZLE_GLOW,
+        .shadow = {IMAGE_DIAMOND_SHADOW, {-5, -4}},
+        .burn = {IMAGE_DIAMOND_BURNED, {-5, -4}},
+        .glow = {IMAGE_DIAMOND_GLOW, {-8, -7}},
+        .glowAdd = {IMAGE_DIAMOND_GLOW_ADD, {-8, -7}},
+        .jewelryGlow = {IMAGE_DIAMOND_JEWELRY_GLOW, {-28, -29}},
+        .loosePicture = {IMAGE_DIAMOND_PICTURES_SHADOW, {-4, -8}},
+        .looseCrownJewel = {IMAGE_DIAMOND_UNIQE_PIECES_SHADOW, {-4, -11}},
+        .picture = {IMAGE_DIAMOND_PICTURES, {5, -2}},
+        .pictureHolderTop = {IMAGE_DIAMOND_PICTURE_HOLDER_TOP, {-5, -12}},
+        .pictureHolder = {IMAGE_DIAMOND_PICTURE_HOLDER, {-5, -12}},
+        .crownJewel = {IMAGE_DIAMOND_UNIQE_PIECES, {-4, -13}},
+        .crownJewelHolder = {IMAGE_DIAMOND_UNIQE_PIECE_HOLDER, {-4, -12}},
+        .crackCel = 48,
+        .pearlSettingCel = 54,
+        .pearlCel = 60,
+        .pearlSettingBoost = 38,
+    };
 }
 
 } // namespace
 
 CellSheets CellSheets::Of(int gridType)
 {
- return gridType == GRID_DIAMONDS ? KiteSheets() : TriangleSheets();
+    return gridType == GRID_DIAMONDS ? KiteSheets() : TriangleSheets();
 }

@@ -108,7 +108,8 @@ bool PicturePieceFits(const Grid& piece, Grid& jewelry, Mark mark)
 {
     const int base = piece.mPieceType == PIECE_PICTURE ? PICTURE_SLOT_BASE : CROWN_JEWEL_SLOT_BASE;
     const auto isInHolder = [base](const Cell& cell) {
-        const bool ofKind = cell.mSlot != 0 && cell.mSlot >= base - kSlotFirstCellOffset && cell.mSlot <= base + kMaxSlotGroup;
+        const bool ofKind =
+            cell.mSlot != 0 && cell.mSlot >= base - kSlotFirstCellOffset && cell.mSlot <= base + kMaxSlotGroup;
         return cell.mFilled && cell.IsEmpty() && ofKind && cell.mPicture == 0;
     };
     int matched = 0;
@@ -157,7 +158,8 @@ bool PearlFits(const Grid& piece, Grid& jewelry, Mark mark)
 bool FitsAt(Grid& piece, Grid& jewelry, const Cell& anchor, Mark mark)
 {
     const Cell& first = piece.mCells[piece.mFirstCell];
-    if (anchor.mOrientation != first.mOrientation || !(EmptySlotTakes(anchor, first.mContent) || Mends(anchor, first.mContent)))
+    if (anchor.mOrientation != first.mOrientation ||
+        !(EmptySlotTakes(anchor, first.mContent) || Mends(anchor, first.mContent)))
         return false;
     const int homeX = piece.mX;
     const int homeY = piece.mY;
@@ -223,7 +225,8 @@ bool Grid::CheckPieceAll(Grid& jewelry)
     if (first.mPicture)
         return jewelry.HasFreeHolder(mPieceType);
     return InAnyRotation(*this, [&] {
-        return jewelry.FilledCells().Any([&](const Cell& anchor) { return FitsAt(*this, jewelry, anchor, Mark::None); });
+        return jewelry.FilledCells().Any(
+            [&](const Cell& anchor) { return FitsAt(*this, jewelry, anchor, Mark::None); });
     });
 }
 

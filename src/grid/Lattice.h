@@ -49,7 +49,10 @@ struct Point {
 };
 
 // A loose pearl has a box of its own size, so its cel and its sparkles are moved by this much.
-constexpr Point LoosePearlOffset(int gridType) { return gridType == GRID_DIAMONDS ? Point{-8, -7} : Point{-10, -2}; }
+constexpr Point LoosePearlOffset(int gridType)
+{
+    return gridType == GRID_DIAMONDS ? Point{-8, -7} : Point{-10, -2};
+}
 
 // An unfilled cell with the geometry of the given place. `row` and `col` count from 0.
 Cell MakeCell(int gridType, int cols, int row, int col);

@@ -42,7 +42,9 @@ void ScheduleColor(Cell& opal, int color, int delay)
 
 void ColourOpalsOf(const Grid& grid, const JewelGroup& group, Wave& wave)
 {
-    const auto canBeColoured = [&](const Cell& cell) { return IsUncolouredOpal(cell) && ColorForOpal(grid, cell) != 0; };
+    const auto canBeColoured = [&](const Cell& cell) {
+        return IsUncolouredOpal(cell) && ColorForOpal(grid, cell) != 0;
+    };
     std::vector<Cell*> inAnyGemSlots;
     int best = 0;
     while (Cell* opal = group.Find(canBeColoured)) {

@@ -41,7 +41,8 @@ constexpr std::array<CornerRule, 2> kKiteCornerFromCorner{{{4, 2, 2, 2}, {2, 4, 
 
 int BorderCel(int gridType, int mask, int orientation)
 {
-    return gridType == GRID_DIAMONDS ? kKiteBorderCel[mask & 15] + orientation : kTriangleBorderCel[mask & 7][orientation & 1];
+    return gridType == GRID_DIAMONDS ? kKiteBorderCel[mask & 15] + orientation
+                                     : kTriangleBorderCel[mask & 7][orientation & 1];
 }
 
 bool HoldsMaterial(const Cell& cell)
@@ -124,13 +125,15 @@ void Grid::SetCorners()
         if (cell.mFilled == FILL_GOLD)
             continue;
         cell.mCorners = 0;
-        AddCorners(*this, cell, kites ? Rules(kKiteCornerFromSide) : kTriangleCornerFromSide[cell.mOrientation & 1], &Cell::mBorders);
+        AddCorners(*this, cell, kites ? Rules(kKiteCornerFromSide) : kTriangleCornerFromSide[cell.mOrientation & 1],
+                   &Cell::mBorders);
     }
     // Where six cells meet, the one opposite a gap learns of it from its neighbours.
     for (Cell& cell : FilledCells()) {
         if (cell.mFilled == FILL_GOLD)
             continue;
-        AddCorners(*this, cell, kites ? Rules(kKiteCornerFromCorner) : kTriangleCornerFromCorner[cell.mOrientation & 1], &Cell::mCorners);
+        AddCorners(*this, cell, kites ? Rules(kKiteCornerFromCorner) : kTriangleCornerFromCorner[cell.mOrientation & 1],
+                   &Cell::mCorners);
         if (!kites && cell.mCorners)
             cell.mCornerCel = kTriangleCornerCel[cell.mCorners] + cell.mOrientation;
     }

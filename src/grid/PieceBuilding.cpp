@@ -13,7 +13,8 @@ namespace {
 constexpr int kPearlSize = 12;
 constexpr int kLastCoinCel = 47;
 
-constexpr std::array<const char*, kGemColorCount> kColorNames{"Gold", "Amethyst", "Emerald", "Sapphire", "Ruby", "Moonstone", "Diamond", "Opal"};
+constexpr std::array<const char*, kGemColorCount> kColorNames{"Gold", "Amethyst",  "Emerald", "Sapphire",
+                                                              "Ruby", "Moonstone", "Diamond", "Opal"};
 constexpr std::array<const char*, kScrollKindCount> kScrollNames{
     "Filler Scroll", "Carver Scroll", "Polisher Scroll", "Lucky Scroll", "Time Scroll", "Golden Eye", "Magic Polisher"};
 

@@ -18,8 +18,9 @@ CellSheets::Placed ItemPicture(const Grid& item)
                                                                      {IMAGE_FABERGE_EGG3, {0, 1}},
                                                                      {IMAGE_FABERGE_EGG4, {0, 1}},
                                                                      {IMAGE_FABERGE_EGG5, {0, 1}}}};
-    const std::array scrolls{IMAGE_SCROLL_FILLER,   IMAGE_SCROLL_CARVER,    IMAGE_SCROLL_POLISHER,     IMAGE_SCROLL_CLOVER,
-                             IMAGE_SCROLL_HOURGLAS, IMAGE_SCROLL_GOLDENEYE, IMAGE_SCROLL_MAGICPOLISHER};
+    const std::array scrolls{IMAGE_SCROLL_FILLER,       IMAGE_SCROLL_CARVER,   IMAGE_SCROLL_POLISHER,
+                             IMAGE_SCROLL_CLOVER,       IMAGE_SCROLL_HOURGLAS, IMAGE_SCROLL_GOLDENEYE,
+                             IMAGE_SCROLL_MAGICPOLISHER};
     const std::array<CellSheets::Placed, kAmuletKindCount> amulets{
         {{IMAGE_AMULET_THIEF, {0, -3}}, {IMAGE_AMULET_WITCH, {0, -1}}, {IMAGE_AMULET_DRAGON, {0, 1}}}};
 

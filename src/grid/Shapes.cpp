@@ -94,8 +94,8 @@ void CarryOver(const Cell& from, Cell& to)
     for (int Cell::*field : {&Cell::mPearlSlot, &Cell::mPearlSet, &Cell::mValue, &Cell::mPolish, &Cell::mEffectSize,
                              &Cell::mEffectOn, &Cell::mEffectValue, &Cell::mEffectFlag})
         to.*field = from.*field;
-    for (Cell::SparkleSlots Cell::*field : {&Cell::mSparkleX, &Cell::mSparkleY, &Cell::mSparkleSize, &Cell::mSparkleFrame,
-                                            &Cell::mSparkleDuration, &Cell::mSparkleDelay})
+    for (Cell::SparkleSlots Cell::*field : {&Cell::mSparkleX, &Cell::mSparkleY, &Cell::mSparkleSize,
+                                            &Cell::mSparkleFrame, &Cell::mSparkleDuration, &Cell::mSparkleDelay})
         to.*field = from.*field;
     to.mEffectScale = from.mEffectScale;
     to.mScale = from.mScale;

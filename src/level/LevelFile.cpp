@@ -13,11 +13,12 @@ constexpr std::size_t kCellPadding = 34;
 template <class Stream, class Jewelry>
 void Fields(Stream& io, Jewelry& jewelry)
 {
-    for (auto field : {&Grid::mActive, &Grid::mType, &Grid::mCellCount, &Grid::mCols, &Grid::mRows, &Grid::mFilledCount})
+    for (auto field :
+         {&Grid::mActive, &Grid::mType, &Grid::mCellCount, &Grid::mCols, &Grid::mRows, &Grid::mFilledCount})
         io.Int32(jewelry.*field);
     for (auto& cell : jewelry.mCells) {
-        for (auto field : {&Cell::mFilled, &Cell::mType, &Cell::mX, &Cell::mY, &Cell::mWidth, &Cell::mHeight, &Cell::mRow,
-                           &Cell::mCol, &Cell::mContent})
+        for (auto field : {&Cell::mFilled, &Cell::mType, &Cell::mX, &Cell::mY, &Cell::mWidth, &Cell::mHeight,
+                           &Cell::mRow, &Cell::mCol, &Cell::mContent})
             io.Int32(cell.*field);
         if constexpr (std::is_const_v<Jewelry>)
             io.Int32(cell.mContent);
@@ -33,7 +34,8 @@ void Fields(Stream& io, Jewelry& jewelry)
 bool IsSound(const Grid& jewelry)
 {
     if (!InRange(jewelry.mType, GRID_TRIANGLES, GRID_DIAMONDS) || !InRange(jewelry.mCols, 1, Grid::kMaxCells) ||
-        !InRange(jewelry.mRows, 1, Grid::kMaxCells / jewelry.mCols) || jewelry.mCellCount != jewelry.mCols * jewelry.mRows)
+        !InRange(jewelry.mRows, 1, Grid::kMaxCells / jewelry.mCols) ||
+        jewelry.mCellCount != jewelry.mCols * jewelry.mRows)
         return false;
     const auto cells = std::span(jewelry.mCells).subspan(1, jewelry.mCellCount);
     const auto isFilled = [](const Cell& cell) { return cell.mFilled != 0; };

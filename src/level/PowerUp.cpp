@@ -1,7 +1,7 @@
 #include "level/PowerUp.h"
 
-#include "framework/Spline.h"
 #include "framework/PCImage.h"
+#include "framework/Spline.h"
 #include "level/GameBoard.h"
 #include "level/Motion.h"
 #include "shell/Resources.h"

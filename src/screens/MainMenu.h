@@ -3,8 +3,8 @@
 
 #include "framework/BRAnimation.h"
 #include "screens/Screen.h"
-#include "shell/particles/ParticleManager.h"
 #include "shell/StandardDialogListener.h"
+#include "shell/particles/ParticleManager.h"
 
 class MainMenu : public Screen, public StandardDialogListener {
 public:

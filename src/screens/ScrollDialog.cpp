@@ -25,10 +25,10 @@ struct ScrollLook {
     int bottomCapX, bottomCapY;
 };
 
-const ScrollLook kStandardLook{
-    150, 125, 500, 349, STANDARD_DIALOG, STANDARD_DIALOG_TOP, STANDARD_DIALOG_BOTTOM, 40, 48, 256, 31, 290};
-const ScrollLook kLargeLook{
-    98, 9, 603, 581, DIALOG_LARGE_SCROLL, DIALOG_LARGE_TOP, DIALOG_LARGE_BOTTOM, 53, 100, 383, 39, 435};
+const ScrollLook kStandardLook{150, 125, 500, 349, STANDARD_DIALOG, STANDARD_DIALOG_TOP, STANDARD_DIALOG_BOTTOM, 40,
+                               48,  256, 31,  290};
+const ScrollLook kLargeLook{98,  9,   603, 581, DIALOG_LARGE_SCROLL, DIALOG_LARGE_TOP, DIALOG_LARGE_BOTTOM, 53,
+                            100, 383, 39,  435};
 
 } // namespace
 

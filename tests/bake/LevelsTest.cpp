@@ -70,8 +70,8 @@ TEST_F(LevelBaking, RefusesABrokenRuleWithItsLine)
         {"PPPrr=RRR\nPPPo", "rPPPr=RRR\noPPP", ":10: cell 2: a holder is one hexagon"},
     };
     for (const auto& c : cases) {
-        EXPECT_THAT([&] { Bake(c.from, c.to, c.number); },
-                    testing::ThrowsMessage<bake::SourceError>(testing::HasSubstr("test.level" + std::string(c.message))));
+        EXPECT_THAT([&] { Bake(c.from, c.to, c.number); }, testing::ThrowsMessage<bake::SourceError>(testing::HasSubstr(
+                                                               "test.level" + std::string(c.message))));
     }
 }
 

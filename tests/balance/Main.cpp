@@ -26,12 +26,15 @@ struct Play {
 struct Column {
     int gameMode;
     PlayStyle style;
+    float thinking = Hand::kPractisedThinking;
 };
-constexpr std::array<Column, 4> kColumns{{
+constexpr std::array<Column, 6> kColumns{{
     {GAME_MODE_RELAXED, PlayStyle::Careful},
     {GAME_MODE_NORMAL, PlayStyle::Careful},
     {GAME_MODE_INTENSE, PlayStyle::Careful},
     {GAME_MODE_INTENSE, PlayStyle::Careless},
+    {GAME_MODE_RELAXED, PlayStyle::Careful, Hand::kSlowThinking},
+    {GAME_MODE_NORMAL, PlayStyle::Careful, Hand::kSlowThinking},
 }};
 
 // The player comes with empty hands: no tools, no amulets and nothing in the case.
@@ -43,7 +46,7 @@ Play PlayOnce(HeadlessEngine& engine, int level, Column column, int seed)
     gGameApp->MapToBoard(false, 0, column.gameMode);
     const auto& board = dynamic_cast<const GameBoard&>(*Board::GetTopBoard());
 
-    const bool ended = LevelPlayer(engine, board, column.style).PlayToVerdict();
+    const bool ended = LevelPlayer(engine, board, column.style, column.thinking).PlayToVerdict();
     return {board.HasWon(), !ended, board.mValueSeen, board.mGoalValue, board.mTickCount, board.mTimeElapsed};
 }
 
@@ -51,8 +54,8 @@ void PrintSummary(std::vector<Play> plays)
 {
     std::ranges::sort(plays, {}, &Play::ticks);
     const double minutes = plays[plays.size() / 2].ticks / (60.0 * TickClock::kTicksPerSecond);
-    std::printf(" %3d %% %4.1f |", static_cast<int>(100 * std::ranges::count(plays, true, &Play::won) / std::ssize(plays)),
-                minutes);
+    std::printf(" %3d %% %4.1f |",
+                static_cast<int>(100 * std::ranges::count(plays, true, &Play::won) / std::ssize(plays)), minutes);
 }
 
 } // namespace
@@ -76,8 +79,8 @@ int main(int argc, char** argv)
             const Play play = plays[column].emplace_back(PlayOnce(engine, level, kColumns[column], seed));
             stuck += play.stuck;
             if (listsPlays)
-                std::printf("level %d column %zu seed %d won %d stuck %d value %d goal %d ticks %d sand %d\n", level, column,
-                            seed, play.won, play.stuck, play.value, play.goal, play.ticks, play.sandRun);
+                std::printf("level %d column %zu seed %d won %d stuck %d value %d goal %d ticks %d sand %d\n", level,
+                            column, seed, play.won, play.stuck, play.value, play.goal, play.ticks, play.sandRun);
         }
     }
     std::printf("| %2d |", level);

@@ -19,8 +19,9 @@ TEST(Fit, HoldsWithinTheToleranceOfEachOrientation)
     const struct {
         int type, index, reachX, reachY;
     } cases[] = {
-        {GRID_TRIANGLES, 1, 15, 13}, {GRID_TRIANGLES, 2, 14, 13}, {GRID_DIAMONDS, 1, 21, 18}, {GRID_DIAMONDS, 2, 21, 24},
-        {GRID_DIAMONDS, 3, 21, 18},  {GRID_DIAMONDS, 4, 21, 18},  {GRID_DIAMONDS, 5, 21, 24}, {GRID_DIAMONDS, 6, 21, 18},
+        {GRID_TRIANGLES, 1, 15, 13}, {GRID_TRIANGLES, 2, 14, 13}, {GRID_DIAMONDS, 1, 21, 18},
+        {GRID_DIAMONDS, 2, 21, 24},  {GRID_DIAMONDS, 3, 21, 18},  {GRID_DIAMONDS, 4, 21, 18},
+        {GRID_DIAMONDS, 5, 21, 24},  {GRID_DIAMONDS, 6, 21, 18},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "lattice " << c.type << ", cell " << c.index);
@@ -44,10 +45,12 @@ TEST(Fit, ACellTakesOnlyWhatBelongsThere)
         int content, crackTimer, busy, color;
         bool fits;
     } cases[] = {
-        {SLOT_GOLD, 0, 0, GEM_GOLD, true},     {SLOT_GOLD, 0, 0, GEM_RUBY, false},    {SLOT_GOLD, 0, 0, GEM_OPAL, true},
-        {SLOT_ANY_GEM, 0, 0, GEM_GOLD, false}, {SLOT_ANY_GEM, 0, 0, GEM_RUBY, true},  {SLOT_ANY_GEM, 0, 9, GEM_RUBY, false},
-        {SLOT_RUBY, 0, 0, GEM_RUBY, true},     {SLOT_EMERALD, 0, 0, GEM_RUBY, false}, {GEM_RUBY, 0, 0, GEM_RUBY, false},
-        {GEM_RUBY, 5, 0, GEM_RUBY, true},      {GEM_OPAL, 5, 0, GEM_RUBY, true},      {GEM_EMERALD, 5, 0, GEM_RUBY, false},
+        {SLOT_GOLD, 0, 0, GEM_GOLD, true},    {SLOT_GOLD, 0, 0, GEM_RUBY, false},
+        {SLOT_GOLD, 0, 0, GEM_OPAL, true},    {SLOT_ANY_GEM, 0, 0, GEM_GOLD, false},
+        {SLOT_ANY_GEM, 0, 0, GEM_RUBY, true}, {SLOT_ANY_GEM, 0, 9, GEM_RUBY, false},
+        {SLOT_RUBY, 0, 0, GEM_RUBY, true},    {SLOT_EMERALD, 0, 0, GEM_RUBY, false},
+        {GEM_RUBY, 0, 0, GEM_RUBY, false},    {GEM_RUBY, 5, 0, GEM_RUBY, true},
+        {GEM_OPAL, 5, 0, GEM_RUBY, true},     {GEM_EMERALD, 5, 0, GEM_RUBY, false},
         {GEM_EMERALD, 5, 0, GEM_OPAL, true},
     };
     for (const auto& c : cases) {

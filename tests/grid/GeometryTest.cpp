@@ -133,7 +133,8 @@ TEST(Geometry, ATurnIsASixthClockwiseAndSixBringEveryShapeBack)
                 ASSERT_EQ(turned->mFilledCount, start->mFilledCount);
                 for (const Cell& cell : start->FilledCells()) {
                     const Point at = pivot + (Centre(cell) - pivot) * Sixths(turns);
-                    EXPECT_TRUE(turned->FilledCells().Any([&](const Cell& c) { return Same(Centre(c), at) && c.mContent == GEM_RUBY; }));
+                    EXPECT_TRUE(turned->FilledCells().Any(
+                        [&](const Cell& c) { return Same(Centre(c), at) && c.mContent == GEM_RUBY; }));
                 }
             }
         }
@@ -155,7 +156,9 @@ TEST(Geometry, OutlinesAndCornersFollowTheEdgeOfEachRegion)
             if (cell.IsEmpty())
                 continue;
             const auto sharing = [&](Point a, Point b, bool sameRegion) {
-                return grid->FilledCells().Count([&](const Cell& c) { return (!sameRegion || c.mContent == cell.mContent) && Touches(c, a) && Touches(c, b); });
+                return grid->FilledCells().Count([&](const Cell& c) {
+                    return (!sameRegion || c.mContent == cell.mContent) && Touches(c, a) && Touches(c, b);
+                });
             };
             const std::vector<Vertex> polygon = Polygon(cell);
             int borders = 0, rim = 0, corners = 0;
@@ -166,10 +169,12 @@ TEST(Geometry, OutlinesAndCornersFollowTheEdgeOfEachRegion)
             }
             for (size_t i = 0; i < polygon.size(); ++i) {
                 const Vertex& vertex = polygon[(i + 1) % polygon.size()];
-                if (!(borders & (polygon[i].nextSideBit | vertex.nextSideBit)) && sharing(vertex.at, vertex.at, true) < vertex.cellsAround)
+                if (!(borders & (polygon[i].nextSideBit | vertex.nextSideBit)) &&
+                    sharing(vertex.at, vertex.at, true) < vertex.cellsAround)
                     corners |= vertex.cornerBit;
             }
-            ASSERT_EQ((std::array{cell.mBorders, cell.mJewelryBorders, cell.mCorners}), (std::array{borders, rim, corners}))
+            ASSERT_EQ((std::array{cell.mBorders, cell.mJewelryBorders, cell.mCorners}),
+                      (std::array{borders, rim, corners}))
                 << "round " << round << ", cell " << grid->IndexOf(cell);
         }
     }

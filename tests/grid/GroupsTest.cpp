@@ -96,8 +96,12 @@ TEST(BonusGroups, NeedAQuarterEmptyAndGetTimeByTheirSize)
         std::string_view row;
         int group, gameMode, pulses;
     } cases[] = {
-        {"rrrrrrRRRRRR.", 101, 0, 60}, {"rrrRRRRRRRRR.", 101, 2, 30},     {"rrRRRRRRRRRR.", 101, 2, 0},
-        {"rrr", 101, 2, 25},           {"rrr", 100, 0, 0},                {"rr?", 101, 0, 0},
+        {"rrrrrrRRRRRR.", 101, 0, 60},
+        {"rrrRRRRRRRRR.", 101, 2, 30},
+        {"rrRRRRRRRRRR.", 101, 2, 0},
+        {"rrr", 101, 2, 25},
+        {"rrr", 100, 0, 0},
+        {"rr?", 101, 0, 0},
         {"rrrrrrrrrrrrrrrrrrrrr", 101, 1, 66},
     };
     for (const auto& c : cases) {

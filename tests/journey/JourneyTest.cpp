@@ -35,8 +35,9 @@ bool PlayUntil(GameDriver& game, JourneyPlayer& player, const std::function<bool
 
 void Report(const JourneyPlayer::Diary& diary, const GameDriver& game)
 {
-    std::printf("%zu levels played, %d of them lost; %d purchases and %d sales; %d minutes\n", diary.levelsPlayed.size(),
-                diary.levelsLost, diary.purchases, diary.sales, game.FrameCount() / (60 * GameDriver::kFramesPerSecond));
+    std::printf("%zu levels played, %d of them lost; %d purchases and %d sales; %d minutes\n",
+                diary.levelsPlayed.size(), diary.levelsLost, diary.purchases, diary.sales,
+                game.FrameCount() / (60 * GameDriver::kFramesPerSecond));
 }
 
 void PlayFirstHalf(const std::string& folder)

@@ -14,8 +14,8 @@ TEST(Difficulty, ScalesARecordByModeAndLevel)
         std::array<int, 4> numbers;
         int mark;
     } cases[]{
-        {1, GAME_MODE_RELAXED, {100, 8500, 4500, 700}, 8500},   {13, GAME_MODE_NORMAL, {80, 10000, 3000, 750}, 10000},
-        {48, GAME_MODE_NORMAL, {80, 12500, 3000, 750}, 11500},  {9, GAME_MODE_INTENSE, {78, 12000, 1800, 1000}, 12000},
+        {1, GAME_MODE_RELAXED, {100, 8500, 4500, 700}, 8500},    {13, GAME_MODE_NORMAL, {80, 10000, 3000, 750}, 10000},
+        {48, GAME_MODE_NORMAL, {80, 12500, 3000, 750}, 11500},   {9, GAME_MODE_INTENSE, {78, 12000, 1800, 1000}, 12000},
         {45, GAME_MODE_INTENSE, {68, 16000, 1800, 1000}, 16000},
     };
     for (const auto& row : cases) {
@@ -48,7 +48,8 @@ TEST_F(Contest, WinningEveryLevelEarnsTheMedalAndPaysForTheTimeLeft)
     const int value = mBoard->mPuzzle.mValue + (9000 - mBoard->mTimeElapsed) / 10;
     const SavedGame saved = LeaveByEndSign();
     EXPECT_TRUE(ShowsStory());
-    EXPECT_EQ((std::array{saved.mLevel, saved.mMedals, saved.mCoins, saved.mLevelBest[7]}), (std::array{9, 1, 250, value}));
+    EXPECT_EQ((std::array{saved.mLevel, saved.mMedals, saved.mCoins, saved.mLevelBest[7]}),
+              (std::array{9, 1, 250, value}));
 }
 
 TEST_F(Contest, OneLevelBelowItsMarkLosesIt)
@@ -116,8 +117,9 @@ TEST_F(Contest, EachHasItsOwnRestrictions)
     for (const auto& row : cases) {
         mJourney.mGameMode = row.mode;
         Enter(row.level);
-        EXPECT_EQ((std::array{mBoard->mPolisherLocked, mBoard->mCarverLocked, mBoard->mFillerLocked, mBoard->mAmuletsLocked}),
-                  row.locked)
+        EXPECT_EQ(
+            (std::array{mBoard->mPolisherLocked, mBoard->mCarverLocked, mBoard->mFillerLocked, mBoard->mAmuletsLocked}),
+            row.locked)
             << row.level;
         EXPECT_EQ(mBoard->mBursterUses, row.bursterUses) << row.level;
         Tap(kFillerButton);

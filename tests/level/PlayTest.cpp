@@ -257,7 +257,12 @@ TEST_F(Play, ADamagedLevelLeadsBackToTheMapWithoutSaving)
         return bytes;
     };
     const std::vector<std::uint8_t> damaged[]{
-        {}, {sound.begin(), sound.end() - 1}, with(4, 2), with(9, 9), with(12, 0), with(24 + 102 + 40, 7),
+        {},
+        {sound.begin(), sound.end() - 1},
+        with(4, 2),
+        with(9, 9),
+        with(12, 0),
+        with(24 + 102 + 40, 7),
         LevelFile::Write(*Block(GRID_TRIANGLES, 0)),
     };
     mJourney.mLevel = 3;

@@ -30,9 +30,20 @@ Bytes With(Bytes bytes, std::size_t offset, int word)
 
 TEST_F(Saving, TheFileHasItsFixedLayout)
 {
-    mJourney = {.mLevel = 12, .mScore = 2, .mCoins = 3, .mLives = 4, .mAmulets = {1, 0, 1}, .mPolisherUses = 8,
-                .mCarverUses = 9, .mFillerUses = 10, .mGoldenEyeTicks = 11, .mPlayerName = "Robin", .mMedals = 1,
-                .mGameMode = GAME_MODE_INTENSE, .mLevelBest = {15}, .mJourneyId = 16};
+    mJourney = {.mLevel = 12,
+                .mScore = 2,
+                .mCoins = 3,
+                .mLives = 4,
+                .mAmulets = {1, 0, 1},
+                .mPolisherUses = 8,
+                .mCarverUses = 9,
+                .mFillerUses = 10,
+                .mGoldenEyeTicks = 11,
+                .mPlayerName = "Robin",
+                .mMedals = 1,
+                .mGameMode = GAME_MODE_INTENSE,
+                .mLevelBest = {15},
+                .mJourneyId = 16};
     PackInJourney(1, SPECIAL_GEM, GEM_RUBY, 1);
     const Grid& ruby = *mJourney.mCasePieces[1];
     const Bytes bytes = mJourney.ToBytes();
@@ -41,10 +52,31 @@ TEST_F(Saving, TheFileHasItsFixedLayout)
     const std::size_t piece = kHeader + 2 * kPlace;
     const std::size_t cell = piece + kPiece;
     const std::pair<std::size_t, int> words[]{
-        {0, 12}, {4, 2}, {8, 3}, {12, 4}, {24, 1}, {28, 8}, {36, 10}, {40, 11}, {108, 1}, {112, 2}, {116, 15}, {420, 16},
-        {kHeader + kPlace + 1, 2}, {piece, 1}, {piece + 8, 66}, {piece + 44, 11}, {piece + 76, 2},
-        {piece + 100, ruby.mFirstCell}, {piece + 120, ruby.mValue}, {piece + 317, 1}, {cell, 1}, {cell + 32, GEM_RUBY},
-        {cell + 180, ruby.Cells()[0].mValue}, {cell + 336, 1250000}, {cell + 344, 255},
+        {0, 12},
+        {4, 2},
+        {8, 3},
+        {12, 4},
+        {24, 1},
+        {28, 8},
+        {36, 10},
+        {40, 11},
+        {108, 1},
+        {112, 2},
+        {116, 15},
+        {420, 16},
+        {kHeader + kPlace + 1, 2},
+        {piece, 1},
+        {piece + 8, 66},
+        {piece + 44, 11},
+        {piece + 76, 2},
+        {piece + 100, ruby.mFirstCell},
+        {piece + 120, ruby.mValue},
+        {piece + 317, 1},
+        {cell, 1},
+        {cell + 32, GEM_RUBY},
+        {cell + 180, ruby.Cells()[0].mValue},
+        {cell + 336, 1250000},
+        {cell + 344, 255},
     };
     for (const auto& [offset, word] : words)
         EXPECT_EQ(WordAt(bytes, offset), word) << "at " << offset;
@@ -86,15 +118,15 @@ TEST_F(Saving, DamageCostsAsLittleAsPossible)
     } cases[]{
         {sound, {1, 2}},
         {With(sound, kHeader + 1, 31), {0, 2}},
-        {With(sound, second + 1, 1), {1, 0}},             // the same grid twice
-        {With(sound, kHeader + 6, 1), {0, 2}},            // a ruby at work as a Golden Eye
-        {With(sound, piece + 4, 5), {0, 2}},              // lattice
-        {With(sound, piece + 44, 0), {0, 2}},             // columns
-        {With(sound, piece + 152, 99), {0, 2}},           // scroll
-        {With(sound, piece + 240, 5), {0, 2}},            // a fade that would divide by 0
-        {With(sound, piece + kPiece + 60, 6), {0, 2}},    // orientation
-        {With(sound, piece + kPiece + 208, 9), {0, 2}},   // sparkle size
-        {With(sound, piece + 104, 5000), {0, 0}},         // the end cell, and with it the record's length
+        {With(sound, second + 1, 1), {1, 0}},           // the same grid twice
+        {With(sound, kHeader + 6, 1), {0, 2}},          // a ruby at work as a Golden Eye
+        {With(sound, piece + 4, 5), {0, 2}},            // lattice
+        {With(sound, piece + 44, 0), {0, 2}},           // columns
+        {With(sound, piece + 152, 99), {0, 2}},         // scroll
+        {With(sound, piece + 240, 5), {0, 2}},          // a fade that would divide by 0
+        {With(sound, piece + kPiece + 60, 6), {0, 2}},  // orientation
+        {With(sound, piece + kPiece + 208, 9), {0, 2}}, // sparkle size
+        {With(sound, piece + 104, 5000), {0, 0}},       // the end cell, and with it the record's length
         {Bytes(sound.begin(), sound.begin() + second + 100), {1, 0}},
     };
     for (const auto& row : cases) {

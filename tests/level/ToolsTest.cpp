@@ -116,7 +116,8 @@ TEST_F(Tools, TheCloverBringsPolishedPieces)
     Begin();
     Tap(CentreOf(BoxOf(PutOnBelt(SPECIAL_SCROLL, SCROLL_LUCKY))));
     const auto gifts = [&] {
-        return std::ranges::count_if(mBoard->mPieces, [](const Grid& piece) { return IsRiding(piece) && piece.mPolished; });
+        return std::ranges::count_if(mBoard->mPieces,
+                                     [](const Grid& piece) { return IsRiding(piece) && piece.mPolished; });
     };
     mEngine.Frames(180);
     EXPECT_EQ(gifts(), 5);
@@ -177,7 +178,9 @@ TEST_F(Tools, TheGoldenEyeShowsAPlaceUntilItIsUsedUp)
     PackInJourney(0, SPECIAL_SCROLL, SCROLL_GOLDEN_EYE, 0, GRID_DIAMONDS);
     PackInJourney(1, SPECIAL_SCROLL, SCROLL_GOLDEN_EYE);
     Begin();
-    const auto hinted = [&] { return mBoard->mPuzzle.FilledCells().Count([](const Cell& cell) { return cell.mHint; }); };
+    const auto hinted = [&] {
+        return mBoard->mPuzzle.FilledCells().Count([](const Cell& cell) { return cell.mHint; });
+    };
     Tap(CasePlace(0));
     Tap(CasePlace(1));
     ASSERT_TRUE(WaitUntil([&] { return mBoard->mGoldenEyeTicks > 0; }, 5));

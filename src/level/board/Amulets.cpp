@@ -53,7 +53,8 @@ void GameBoard::CheckAmulets()
         return;
     for (int kind = 0; kind < kEnemyKindCount; ++kind) {
         AmuletSlot& slot = mAmuletSlots[kind];
-        slot.mHover = slot.mReady && mEnemy.IsApproaching() && mEnemy.mKind == kind && slot.mRect.Contains(mMouseX, mMouseY);
+        slot.mHover =
+            slot.mReady && mEnemy.IsApproaching() && mEnemy.mKind == kind && slot.mRect.Contains(mMouseX, mMouseY);
         if (!slot.mHover || !mPressPrimary)
             continue;
         FlyAmuletAtEnemy(kind);

@@ -63,7 +63,8 @@ void GameBoard::AddedToManager()
     }
     mMenuButton = AddPaintedButton(all, GAME_BUTTON_MENU, IMAGE_MENU_BUTTON_DOWN, 744, 116);
     mFeedButton = AddPaintedButton(all, GAME_BUTTON_FEED, IMAGE_FEED_BUTTON_DOWN, 31, 510);
-    mPolisherButton = AddPaintedButton(all, GAME_BUTTON_POLISHER, IMAGE_POLISHER_BUTTON_DOWN, 126, 434, mPolisherLocked);
+    mPolisherButton =
+        AddPaintedButton(all, GAME_BUTTON_POLISHER, IMAGE_POLISHER_BUTTON_DOWN, 126, 434, mPolisherLocked);
     mFillerButton = AddPaintedButton(all, GAME_BUTTON_FILLER, IMAGE_FILLER_BUTTON_DOWN, 607, 432, mFillerLocked);
     mCarverButton = AddPaintedButton(all, GAME_BUTTON_CARVER, IMAGE_CARVER_BUTTON_DOWN, 191, 444, mCarverLocked);
     mPointerButton = AddPaintedButton(all, GAME_BUTTON_POINTER, IMAGE_POINTER_BUTTON_DOWN, 543, 442);
@@ -95,8 +96,8 @@ void GameBoard::ButtonsUpdate()
 
 bool GameBoard::TakesCommands() const
 {
-    const bool isLeaving = mLeaveCode != LEAVE_NONE || mTransitionState == TRANSITION_FADE_OUT ||
-                           mTransitionState == TRANSITION_COVERED;
+    const bool isLeaving =
+        mLeaveCode != LEAVE_NONE || mTransitionState == TRANSITION_FADE_OUT || mTransitionState == TRANSITION_COVERED;
     return !isLeaving && !HasEnded();
 }
 

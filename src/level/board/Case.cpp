@@ -25,7 +25,8 @@ constexpr int kWholeBelt = -100000;
 void Seat(Grid& piece, const JewelCaseSlot& slot, int shiftY)
 {
     constexpr int kSide = RecordedPicture::kSlotWidth;
-    piece.SetPosition(slot.mRect.x + (kSide - piece.mWidth) / 2 - 10, slot.mRect.y + (kSide - piece.mHeight) / 2 + shiftY);
+    piece.SetPosition(slot.mRect.x + (kSide - piece.mWidth) / 2 - 10,
+                      slot.mRect.y + (kSide - piece.mHeight) / 2 + shiftY);
 }
 
 // Where the place's picture shows the scroll, which is where its effects start.

@@ -161,7 +161,8 @@ void GameBoard::DrawBurster(Graphics* g) const
     }
     DrawBursterMouth(g);
 
-    const auto swallowed = std::ranges::find_if(mPieces, [](const Grid& piece) { return piece.mActive && piece.mReservedB; });
+    const auto swallowed =
+        std::ranges::find_if(mPieces, [](const Grid& piece) { return piece.mActive && piece.mReservedB; });
     if (swallowed != mPieces.end()) {
         if (shut > 330)
             g->SetClipRect(41, 80, 62, 62);

@@ -145,7 +145,8 @@ void GameBoard::DrawValue(Graphics* g) const
     SetPen(g, FONT_AURIOL12, kCream);
     g->WriteString(value, 274, 118);
     SetPen(g, FONT_AURIOL9, kCream);
-    g->WriteString("/" + std::to_string(mGoalValue), 279 + Steadied(FONT_AURIOL12->StringWidth(value.c_str(), false)), 118);
+    g->WriteString("/" + std::to_string(mGoalValue), 279 + Steadied(FONT_AURIOL12->StringWidth(value.c_str(), false)),
+                   118);
 }
 
 void GameBoard::DrawAmulets(Graphics* g) const
@@ -184,7 +185,8 @@ void GameBoard::DrawTools(Graphics* g) const
 
     for (int i = 0; i < kToolCount; ++i) {
         if (mToolGlow[i] > 0) {
-            const Tinted warm(g, 255, 224, 128, static_cast<int>(mToolGlow[i] * (std::sin(mPhase) * 0.2f + 0.8f) * 255));
+            const Tinted warm(g, 255, 224, 128,
+                              static_cast<int>(mToolGlow[i] * (std::sin(mPhase) * 0.2f + 0.8f) * 255));
             const Additive additive(g);
             g->DrawImageCentered(IMAGE_TOOL_GLOW, tools[i].glowAt.x, tools[i].glowAt.y);
         }

@@ -75,7 +75,8 @@ FlyingText* GameBoard::ShowAward(int award, int x, int y, int hold)
 
 FlyingText* GameBoard::ShowValueAward(int value, int x, int y)
 {
-    const auto higher = std::ranges::find_if(kHigherAwards, [value](const ValueAward& row) { return value >= row.from; });
+    const auto higher =
+        std::ranges::find_if(kHigherAwards, [value](const ValueAward& row) { return value >= row.from; });
     const ValueAward& row = higher == kHigherAwards.end() ? kLowestAward : *higher;
     FlyingText* text = ShowAward(row.award, x, y, row.hold);
     if (text)

@@ -185,9 +185,9 @@ void GameBoard::OpenDesignWindow(int window, int unlocked)
     mDesignWindow = window;
     mWindowSlots = {};
     for (int i = 0; i < layout.places; ++i)
-        mWindowSlots[i] = {.mActive = i < unlocked,
-                           .mRect = {layout.first.x + 55 * (i % layout.columns),
-                                     layout.first.y + 48 * (i / layout.columns), 51, 44}};
+        mWindowSlots[i] = {
+            .mActive = i < unlocked,
+            .mRect = {layout.first.x + 55 * (i % layout.columns), layout.first.y + 48 * (i / layout.columns), 51, 44}};
 }
 
 void GameBoard::CloseDesignWindow()
@@ -216,7 +216,8 @@ void GameBoard::PickFromWindow(int place)
     if (!piece)
         return;
     const bool isPicture = mDesignWindow == DESIGN_WINDOW_PICTURES;
-    piece->SetSpecialPiece(isPicture ? SPECIAL_PICTURE : SPECIAL_CROWN_JEWEL, place + (isPicture ? 1 : kFirstCrownJewel), 0);
+    piece->SetSpecialPiece(isPicture ? SPECIAL_PICTURE : SPECIAL_CROWN_JEWEL,
+                           place + (isPicture ? 1 : kFirstCrownJewel), 0);
     piece->mActive = piece->mHeld = piece->mHighlighted = mPieceHeld = true;
     CentreOn(*piece, mMouseX, mMouseY);
     ShowInfo(piece->mName, piece->mValue);

@@ -154,7 +154,8 @@ Remark RemarkOnCarried(std::string_view name, int value, int salesLeft)
         return {"I have all the time in the world, so I do not need that Scroll of Time.", ""};
 
     const int offer = Offer(name, value);
-    const std::string text = FillText(IsGem(name) ? "Well, I could offer you %d for that one." : FindWare(name)->bid, {offer});
+    const std::string text =
+        FillText(IsGem(name) ? "Well, I could offer you %d for that one." : FindWare(name)->bid, {offer});
     const std::string lead =
         name == "Picture" ? FillText("What a nice picture! I'll offer you %d for that one.", {offer}) : text;
     return {text, lead + "\n\nWould you like to sell it?"};

@@ -11,7 +11,8 @@ inline constexpr char kNotInterested[] = "I am not interested.";
 int StockPrice(std::string_view name, int value, int store);
 int CarriedPrice(std::string_view name, int value, int store);
 
-// These lose their price when they leave the store: a picture or crown jewel is worth its cells again, the rest nothing.
+// These lose their price when they leave the store: a picture or crown jewel is worth its cells again, the rest
+// nothing.
 bool IsValuedByCells(std::string_view name);
 bool IsPricedOnlyInStore(std::string_view name);
 

@@ -74,7 +74,8 @@ std::string FillBody(std::string_view body, const StoryRequest& request)
         return FillText(body, {request.playerName, 50 * contest});
 
     // An announcement names the rank at stake; a result has already counted its medal.
-    const int rank = std::clamp(IsResult(request.index) ? request.medals - 1 : request.medals, 0, kJewelerRankCount - 1);
+    const int rank =
+        std::clamp(IsResult(request.index) ? request.medals - 1 : request.medals, 0, kJewelerRankCount - 1);
     const int prize = contest == STORY_CASTLE_ANNOUNCEMENT ? 5000 : 250 * contest;
     return FillText(body, {request.playerName, mJewelerRankings[rank], prize});
 }

@@ -52,7 +52,8 @@ Eye::Eye(const Grid& jewelry) : mJewelry(jewelry), mSlotMap(lattice::kTurnsInCir
     for (const Cell& slot : jewelry.FilledCells())
         for (int dy = -kSlack; dy <= kSlack; dy += kGrain)
             for (int dx = -kSlack; dx <= kSlack; dx += kGrain)
-                if (const int i = MapIndex(slot.mOrientation, jewelry.ScreenX(slot) + dx, jewelry.ScreenY(slot) + dy); i >= 0)
+                if (const int i = MapIndex(slot.mOrientation, jewelry.ScreenX(slot) + dx, jewelry.ScreenY(slot) + dy);
+                    i >= 0)
                     mSlotMap[i] = static_cast<short>(jewelry.IndexOf(slot));
 }
 
@@ -131,8 +132,8 @@ int Eye::Rate(std::span<const int> covered) const
 
 int Eye::OpenNeighbours(const Cell& slot, std::span<const int> covered) const
 {
-    const lattice::Sides sides =
-        lattice::SidesOf(mJewelry.mType, mJewelry.mCols, mJewelry.mCellCount, mJewelry.IndexOf(slot), slot.mOrientation);
+    const lattice::Sides sides = lattice::SidesOf(mJewelry.mType, mJewelry.mCols, mJewelry.mCellCount,
+                                                  mJewelry.IndexOf(slot), slot.mOrientation);
     return static_cast<int>(std::count_if(sides.begin(), sides.end(), [&](lattice::Side side) {
         const Cell& next = mJewelry.mCells[side.neighbour];
         return IsOpen(next) && next.mRequired == slot.mRequired && std::ranges::count(covered, side.neighbour) == 0;

@@ -8,12 +8,15 @@ class AlphaButton;
 
 class Hand {
 public:
-    explicit Hand(HeadlessEngine& engine) : mEngine(engine) {}
+    static constexpr float kPractisedThinking = 0.7f; // seconds
+    static constexpr float kSlowThinking = 3.0f;
+
+    explicit Hand(HeadlessEngine& engine, float thinking = kPractisedThinking) : mEngine(engine), mThinking(thinking) {}
 
     void Wait(float seconds);
     void WaitOneFrame() { mEngine.Frame(); }
     // The time to decide on something and reach for it. What moves is aimed at after this.
-    void Think() { Wait(0.7f); }
+    void Think() { Wait(mThinking); }
 
     void Tap(Point point);
     void Press(const AlphaButton& button);
@@ -26,5 +29,6 @@ public:
 
 private:
     HeadlessEngine& mEngine;
+    float mThinking;
     bool mIsDown = false;
 };

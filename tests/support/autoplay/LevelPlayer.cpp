@@ -43,8 +43,8 @@ Point AimAt(const Grid& grid, const Cell& cell)
 
 } // namespace
 
-LevelPlayer::LevelPlayer(HeadlessEngine& engine, const GameBoard& board, PlayStyle style)
-    : mBoard(board), mStyle(style), mHand(engine), mEye(board.mPuzzle), mWhim(engine.FrameCount() + 1)
+LevelPlayer::LevelPlayer(HeadlessEngine& engine, const GameBoard& board, PlayStyle style, float thinking)
+    : mBoard(board), mStyle(style), mHand(engine, thinking), mEye(board.mPuzzle), mWhim(engine.FrameCount() + 1)
 {
 }
 

@@ -14,7 +14,8 @@ enum class PlayStyle {
 
 class LevelPlayer {
 public:
-    LevelPlayer(HeadlessEngine& engine, const GameBoard& board, PlayStyle style);
+    LevelPlayer(HeadlessEngine& engine, const GameBoard& board, PlayStyle style,
+                float thinking = Hand::kPractisedThinking);
 
     // Until the level is won or lost. False when it is neither after that much play: it is stuck.
     bool PlayToVerdict(int mostMinutes = 30);

@@ -44,8 +44,9 @@ void MiniGamePlayer::Move(const MiniGame& game)
 void MiniGamePlayer::Search(const HiddenJewels& game)
 {
     mHand.Think();
-    const auto target = std::ranges::find_if(
-        game.mTargets, [&](const HiddenTarget& wanted) { return wanted.mActive && game.mPieces[wanted.mPiece]->mActive; });
+    const auto target = std::ranges::find_if(game.mTargets, [&](const HiddenTarget& wanted) {
+        return wanted.mActive && game.mPieces[wanted.mPiece]->mActive;
+    });
     if (target == game.mTargets.end())
         return;
     const Point grip = BestGrip(game, target->mPiece);
@@ -77,8 +78,9 @@ void MiniGamePlayer::Recall(const JewelMemory& game)
                    mSeenJewels[egg] == mSeenJewels[other];
         });
     };
-    auto choice = open.size() == 1 ? partnerOf(open.front())
-                                   : std::ranges::find_if(closed, [&](int egg) { return partnerOf(egg) != closed.end(); });
+    auto choice = open.size() == 1
+                      ? partnerOf(open.front())
+                      : std::ranges::find_if(closed, [&](int egg) { return partnerOf(egg) != closed.end(); });
     if (choice == closed.end())
         choice = std::ranges::find_if(closed, [&](int egg) { return !mSeenJewels.contains(egg); });
     const MemoryEgg& egg = game.mEggs[choice == closed.end() ? closed.front() : *choice];

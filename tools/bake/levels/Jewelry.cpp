@@ -62,7 +62,8 @@ private:
             if (mLevel.gridType == GRID_TRIANGLES ? cols % 2 == 0 : cols % 3 != 0)
                 line.Fail("a row holds an odd number of triangles, or kites in threes");
             if (cols > largest.cols || mGrid.mRows > largest.rows)
-                line.Fail("the layout has more than " + std::to_string(largest.cols) + "x" + std::to_string(largest.rows) + " cells");
+                line.Fail("the layout has more than " + std::to_string(largest.cols) + "x" +
+                          std::to_string(largest.rows) + " cells");
             mSymbols += row;
         }
     }
@@ -143,7 +144,8 @@ private:
     {
         const int first = region.front();
         const int below = first + mGrid.mCols;
-        if (mGrid.mCells[first].mOrientation != 0 || region != std::vector{first, first + 1, first + 2, below, below + 1, below + 2})
+        if (mGrid.mCells[first].mOrientation != 0 ||
+            region != std::vector{first, first + 1, first + 2, below, below + 1, below + 2})
             Fail(first, "a holder is one hexagon of six cells, apart from others of its kind");
         for (int index : region)
             mGrid.mCells[index].mSlot = index == first ? firstCode : firstCode - kSlotFirstCellOffset;

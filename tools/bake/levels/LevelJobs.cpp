@@ -24,7 +24,8 @@ std::string Record(const LevelSource& level, int goal, int value)
     };
     out << level.number << '\n' << level.name1 << '\n' << level.name2 << '\n';
     writeLine({level.fit, goal, 0, best, 0, level.gridType, level.time});
-    writeLine({level.capacity, level.kinds, level.crownJewels, (1 << level.eggs) - 1, level.scrolls, level.amulets, level.coins});
+    writeLine({level.capacity, level.kinds, level.crownJewels, (1 << level.eggs) - 1, level.scrolls, level.amulets,
+               level.coins});
     writeLine({level.enemies, level.offsetX, level.offsetY});
     writeLine({level.perchX, level.perchY, level.perchX, level.perchY, level.perchX, level.perchY});
     out << "----\n";
@@ -46,7 +47,8 @@ std::map<int, Path> FindLevels(const Path& folder)
     for (const Path& file : ListFiles(folder, ".level")) {
         const int number = std::atoi(file.filename().c_str());
         if (number < 1 || number > kLevelCount || !files.emplace(number, file).second)
-            throw SourceError({file}, "a level's file name starts with a number of its own, from 1 to " + std::to_string(kLevelCount));
+            throw SourceError({file}, "a level's file name starts with a number of its own, from 1 to " +
+                                          std::to_string(kLevelCount));
     }
     for (int number = 1; number <= kLevelCount; ++number) {
         if (!files.contains(number))

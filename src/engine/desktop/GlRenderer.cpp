@@ -256,13 +256,10 @@ std::shared_ptr<Texture> GlRenderer::CreateRenderTarget(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
-    auto target = MakeTexture(width, height, nullptr);
-    SetGlPixels(width, height, nullptr);
+    auto target = MakeTexture(width, height, Pixels(width, height).data.data());
     glGenFramebuffers(1, &target->mFramebuffer);
     BindFramebuffer(target.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->mName, 0);
-    BeginTarget(*target, true);
-    EndTarget();
     return target;
 }
 

@@ -62,6 +62,7 @@ struct KeyEvent {
     size_t frame = 0;
     int velocity = 0;
     int key = 0;
+    // NOLINTNEXTLINE(modernize-use-nullptr): it mistakes the comparison with 0 that the compiler writes.
     auto operator<=>(const KeyEvent&) const = default;
 };
 

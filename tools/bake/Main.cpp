@@ -15,7 +15,7 @@ constexpr const char* kUsage =
        bake show NAME... -o FILE.png       draw pieces, atlases, single pictures or dir/file.svg[#id]
 
   -o PATH         the asset folder, or the picture to show in
-  -j N            threads (default: ORMALIS_BAKE_JOBS, or one for each core)
+  -j N            workers (default: ORMALIS_BAKE_JOBS, or one for each core)
   --zoom N        enlarge what is shown N times
   --sources DIR   the sources (default: the project's assets/)
   --cache DIR     where results are kept (default: ORMALIS_BAKE_CACHE, or in the build folder)

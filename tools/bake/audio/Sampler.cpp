@@ -4,7 +4,6 @@
 #include <fluidsynth.h>
 #include <map>
 #include <memory>
-#include <mutex>
 
 namespace bake {
 namespace {
@@ -19,9 +18,6 @@ class Synth {
 public:
     explicit Synth(const Instrument& instrument)
     {
-        // The library sets up its shared tables when it first makes a synthesiser.
-        static std::mutex making;
-        std::unique_lock lock(making);
         mSettings.reset(new_fluid_settings());
         fluid_settings_setnum(mSettings.get(), "synth.sample-rate", kSampleRate);
         for (const char* feature : {"synth.reverb.active", "synth.chorus.active", "synth.lock-memory"})
@@ -29,7 +25,6 @@ public:
         // The samples are compressed, and unpacking all of them takes many seconds.
         fluid_settings_setint(mSettings.get(), "synth.dynamic-sample-loading", 1);
         mSynth.reset(new_fluid_synth(mSettings.get()));
-        lock.unlock();
 
         const int font = fluid_synth_sfload(mSynth.get(), kSoundfont, 0);
         const int bank = instrument.manner == Instrument::Drum ? kDrumBank : 0;

@@ -25,7 +25,8 @@ struct Job {
     // A Digest of everything that the result depends on, CodeDigest included. The name and the keys of the steps
     // count without being mentioned.
     std::string key;
-    // Runs on any thread with the results of the steps, unless the cache has the files. Throws to refuse a source.
+    // Runs in any worker process with the results of the steps, unless the cache has the files. Throws to refuse a
+    // source.
     std::function<Files(const std::vector<std::string>& steps)> make;
     std::vector<Step> steps;
 };

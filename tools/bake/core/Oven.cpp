@@ -3,8 +3,11 @@
 #include "bake/core/Digest.h"
 
 #include <atomic>
-#include <mutex>
-#include <thread>
+#include <cstdio>
+#include <memory>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace bake {
 namespace {
@@ -19,10 +22,57 @@ std::string FullKey(const Job& job)
     return Digest({job.name, job.key, stepKeys});
 }
 
+// Hands out numbers across forked processes.
+class SharedCounter {
+public:
+    SharedCounter()
+    {
+        void* memory = mmap(nullptr, sizeof *mValue, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED)
+            throw std::runtime_error("could not share memory with the workers");
+        mValue = new (memory) std::atomic<size_t>(0);
+    }
+    SharedCounter(const SharedCounter&) = delete;
+    ~SharedCounter() { munmap(mValue, sizeof *mValue); }
+
+    size_t Take() const { return (*mValue)++; }
+
+private:
+    std::atomic<size_t>* mValue = nullptr;
+};
+
+struct Worker {
+    pid_t process = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> report;
+};
+
+constexpr std::set<std::string> Report::*kReportLists[]{&Report::made, &Report::written, &Report::errors};
+
+// Each entry is its list's number, its text and a terminator.
+bool WriteReport(const Report& report, std::FILE* file)
+{
+    for (size_t list = 0; list < std::size(kReportLists); ++list) {
+        for (const std::string& entry : report.*kReportLists[list])
+            std::fprintf(file, "%c%s%c", int(list), entry.c_str(), '\0');
+    }
+    return std::fflush(file) == 0;
+}
+
+void ReadReport(std::FILE* file, Report& report)
+{
+    std::rewind(file);
+    for (size_t list = 0; (list = size_t(std::fgetc(file))) < std::size(kReportLists);) {
+        std::string entry;
+        for (int character = 0; (character = std::fgetc(file)) > 0;)
+            entry += char(character);
+        (report.*kReportLists[list]).insert(entry);
+    }
+}
+
 class Oven {
 public:
-    Oven(const Cache& cache, const Path& assetFolder, int threads)
-        : mCache(cache), mAssetFolder(assetFolder), mThreads(threads)
+    Oven(const Cache& cache, const Path& assetFolder, int workers)
+        : mCache(cache), mAssetFolder(assetFolder), mWorkers(workers)
     {
     }
 
@@ -48,21 +98,38 @@ public:
 private:
     using Tasks = std::vector<std::function<void()>>;
 
+    // The workers are processes, because the font and synthesiser libraries have global caches that threads share
+    // badly. Results travel through the cache, and each worker's report through a file.
     void Run(const Tasks& tasks)
     {
-        std::atomic<size_t> next = 0;
-        const auto work = [&] {
-            for (size_t i = next++; i < tasks.size(); i = next++) {
-                try {
-                    tasks[i]();
-                } catch (const std::exception& error) {
-                    Note(mReport.errors, error.what());
-                }
+        const SharedCounter next;
+        std::vector<Worker> workers;
+        for (size_t i = 0; i < std::min(tasks.size(), size_t(mWorkers)); ++i) {
+            Worker worker{0, {std::tmpfile(), &std::fclose}};
+            if (!worker.report || (worker.process = fork()) < 0)
+                throw std::runtime_error("could not start a worker");
+            if (worker.process == 0) {
+                Work(tasks, next);
+                _exit(WriteReport(mReport, worker.report.get()) ? EXIT_SUCCESS : EXIT_FAILURE);
             }
-        };
-        std::vector<std::jthread> workers;
-        for (int i = 0; i < mThreads; ++i)
-            workers.emplace_back(work);
+            workers.push_back(std::move(worker));
+        }
+        for (const Worker& worker : workers) {
+            if (int status = 0; waitpid(worker.process, &status, 0) < 0 || status != 0)
+                mReport.errors.insert("a worker ended before its job was done");
+            ReadReport(worker.report.get(), mReport);
+        }
+    }
+
+    void Work(const Tasks& tasks, const SharedCounter& next)
+    {
+        for (size_t i = next.Take(); i < tasks.size(); i = next.Take()) {
+            try {
+                tasks[i]();
+            } catch (const std::exception& error) {
+                mReport.errors.insert(error.what());
+            }
+        }
     }
 
     void MakeStep(const Step& step)
@@ -70,7 +137,7 @@ private:
         if (mCache.Find(step.key))
             return;
         mCache.Store(step.key, {{kStepResult, step.make()}});
-        Note(mReport.made, step.name);
+        mReport.made.insert(step.name);
     }
 
     void MakeJob(const Job& job)
@@ -84,7 +151,7 @@ private:
         }
         const Files files = job.make(results);
         mCache.Store(FullKey(job), files);
-        Note(mReport.made, job.name);
+        mReport.made.insert(job.name);
         Install(files);
     }
 
@@ -95,28 +162,21 @@ private:
             if (std::filesystem::exists(file) && ReadFile(file) == bytes)
                 continue;
             WriteFile(file, bytes);
-            Note(mReport.written, name);
+            mReport.written.insert(name);
         }
-    }
-
-    void Note(std::set<std::string>& list, const std::string& entry)
-    {
-        const std::lock_guard lock(mReportMutex);
-        list.insert(entry);
     }
 
     const Cache& mCache;
     const Path& mAssetFolder;
-    int mThreads = 1;
-    std::mutex mReportMutex;
+    int mWorkers = 1;
     Report mReport;
 };
 
 } // namespace
 
-Report Bake(const Plan& plan, const Cache& cache, const Path& assetFolder, int threads)
+Report Bake(const Plan& plan, const Cache& cache, const Path& assetFolder, int workers)
 {
-    return Oven(cache, assetFolder, threads).Bake(plan);
+    return Oven(cache, assetFolder, workers).Bake(plan);
 }
 
 } // namespace bake

@@ -14,6 +14,6 @@ struct Report {
 };
 
 // A job that fails leaves its old files as they are.
-Report Bake(const Plan& plan, const Cache& cache, const Path& assetFolder, int threads);
+Report Bake(const Plan& plan, const Cache& cache, const Path& assetFolder, int workers);
 
 } // namespace bake

@@ -42,7 +42,7 @@ private:
     std::string mKey;
 };
 
-// Reads each file of the art folder once, however many pieces use it. For the planning thread only.
+// Reads each file of the art folder once, however many pieces use it.
 class ArtFolder {
 public:
     explicit ArtFolder(Path folder) : mFolder(std::move(folder)) {}

@@ -8,7 +8,7 @@
 
 namespace bake {
 
-// Throws if one of them is not installed. May be called any number of times, from any thread.
+// Throws if one of them is not installed. May be called any number of times.
 void UseOnlyOurTypefaces();
 
 // The installed file of one of them, by its bare name: "Lato-Bold.ttf".

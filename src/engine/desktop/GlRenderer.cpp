@@ -222,7 +222,11 @@ std::shared_ptr<Texture> GlRenderer::CreateTexture(const std::string& path)
     if (!size || size->width <= 0 || size->height <= 0)
         return nullptr;
     auto texture = MakeTexture(size->width, size->height, nullptr);
-    texture->mDecoded = std::async(std::launch::async | std::launch::deferred, LoadRgba, file);
+    texture->mDecoded = std::async(std::launch::async, [file] {
+        Surface picture = LoadRgba(file);
+        SDL_TLSCleanup(); // this thread's error text
+        return picture;
+    });
     mDecoding.push_back(texture);
     return texture;
 }

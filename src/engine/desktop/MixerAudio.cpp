@@ -62,12 +62,14 @@ void MixerAudio::DecodeUntilClosed()
         std::unique_lock lock(mDecodeMutex);
         mDecodeSignal.wait(lock, [this] { return mClosing || !mDecodeQueue.empty(); });
         if (mDecodeQueue.empty())
-            return;
+            break;
         auto decode = std::move(mDecodeQueue.front());
         mDecodeQueue.pop_front();
         lock.unlock();
         decode();
     }
+    // SDL keeps an error text for each thread, and frees it by itself only for threads that it started.
+    SDL_TLSCleanup();
 }
 
 void MixerAudio::Preload(const std::string& path)

@@ -8,10 +8,13 @@
 #include "level/GameBoard.h"
 #include "platform/Downloads.h"
 #include "platform/RateManager.h"
+#include "platform/SettingsStore.h"
 #include "screens/HighScores.h"
 #include "shell/GameApp.h"
 #include "support/Monkey.h"
 #include "support/Staging.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -30,10 +33,12 @@ std::vector<std::uint8_t> AsBytes(std::string_view text)
     return {text.begin(), text.end()};
 }
 
-// Back to the title screen and its music, with no popup left over from the last input.
+// Back to the title screen and its music, with no popup left over from the last input. From here on frames are not
+// drawn: each reader draws once where what it loaded shows, since drawing every frame would cost most of the time.
 void StartAfresh(GameDriver& game)
 {
     std::srand(1);
+    game.mOptions.drawEveryFrame = false;
     Board::PopAllBoards(true);
     gGameApp->MapToMainMenu();
     game.Frame();
@@ -48,20 +53,33 @@ void Visit(GameDriver& game, void (GameApp::*screenSwitch)())
 {
     (gGameApp->*screenSwitch)();
     game.Frames(2);
+    game.Draw();
 }
 
+// Opens the journey's level, runs its intro undrawn, moves the jewel case's pieces onto the jewelry, lets the monkey
+// play a little, and saves what came of it; the level is drawn as it opens and as it is left.
 void PlayAndSave(GameDriver& game)
 {
-    constexpr int kIntroFrames = 330, kPlayedFrames = 150;
+    constexpr int kMostIntroFrames = 400, kPlayedFrames = 60;
     gGameApp->StoryToBoard();
-    game.mOptions.drawEveryFrame = false;
-    game.Frames(kIntroFrames);
-    game.mOptions.drawEveryFrame = true;
-    if (auto* board = GameDriver::Top<GameBoard>()) {
-        for (const JewelCaseSlot& slot : board->mJewelCase)
-            game.Drag(slot.mRect.x + 20, slot.mRect.y + 20, 400, 340);
+    game.RunUntil(
+        [] {
+            const auto* board = GameDriver::Top<GameBoard>();
+            return !board || board->mLevelBroken ||
+                   (board->mIntroPhase == INTRO_OVER && GameDriver::TransitionIsIdle());
+        },
+        kMostIntroFrames);
+    game.Draw();
+    // A drag may end the level, so the board is looked up afresh for each slot.
+    for (size_t slot = 0;; ++slot) {
+        const auto* board = GameDriver::Top<GameBoard>();
+        if (!board || slot >= board->mJewelCase.size())
+            break;
+        const BRRect place = board->mJewelCase[slot].mRect;
+        game.Drag(place.x + 20, place.y + 20, 400, 340);
     }
     Monkey(game, 1).Play(kPlayedFrames);
+    game.Draw();
     if (auto* board = GameDriver::Top<GameBoard>(); board && !board->mLevelBroken)
         board->SaveGame();
 }
@@ -76,6 +94,7 @@ void UseSavedGame(GameDriver& game, Bytes bytes)
     Visit(game, &GameApp::MainMenuToMap);
     gGameApp->MapToJewelStore(std::min(journey->mLevel, kLevelCount));
     game.Frames(2);
+    game.Draw();
     PlayAndSave(game);
 }
 
@@ -89,6 +108,7 @@ void UseProfile(GameDriver& game, Bytes bytes)
         Visit(game, screenSwitch);
     gGameApp->BoardToHighScores(HIGH_SCORES_AFTER_GAME_OVER, 1000, GAME_MODE_NORMAL, 1, kSampleLevel);
     game.Frames(90);
+    game.Draw();
 }
 
 void UseSettings(GameDriver& game, Bytes bytes)
@@ -177,8 +197,10 @@ void UseStory(GameDriver& game, Bytes bytes)
     game.mFiles.ReplaceAsset("data/contest1.dat", bytes);
     gGameApp->MapToStory(1, 0);
     game.Frames(60);
+    game.Draw();
     game.Tap(400, 300);
     game.Frames(60);
+    game.Draw();
 }
 
 void UseHttpAnswer(GameDriver& game, Bytes bytes)
@@ -196,24 +218,102 @@ void UseHttpAnswer(GameDriver& game, Bytes bytes)
     game.mJava.mCalls.clear();
 }
 
+using Inputs = std::vector<std::vector<std::uint8_t>>;
+
+// The shipped assets in `folder` whose names start and end so. Empty ones add nothing.
+Inputs Shipped(const std::string& folder, std::string_view start, std::string_view end)
+{
+    Inputs found;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(BakedAssetFolder()) / folder)) {
+        const std::string name = file.path().filename().string();
+        if (name.starts_with(start) && name.ends_with(end) && file.file_size() > 0)
+            found.push_back(ReadWholeFile(file.path().string()));
+    }
+    return found;
+}
+
+Inputs NoMoreSeeds(GameDriver&)
+{
+    return {};
+}
+
+// Journeys at their start, middle and end in each mode, and one that a level has saved after play.
+Inputs SavedGameSeeds(GameDriver& game)
+{
+    Inputs found;
+    for (const int level : {1, 2, 12, 23, 40, 61, kLevelCount})
+        for (int mode = 0; mode < kGameModeCount; ++mode)
+            found.push_back(RichJourney(level, mode).ToBytes());
+    found.push_back(SavedGame{}.ToBytes());
+    UseSavedGame(game, found.front());
+    found.push_back(ReadWholeFile(SavedGame::Path()));
+    return found;
+}
+
+// The profile as a played level, a mini-game and the high scores leave it.
+Inputs ProfileSeeds(GameDriver& game)
+{
+    Inputs found;
+    UseSavedGame(game, RichJourney(kSampleLevel, GAME_MODE_INTENSE).ToBytes());
+    found.push_back(ReadWholeFile(Stored("profile.dat")));
+    UseProfile(game, found.back());
+    found.push_back(ReadWholeFile(Stored("profile.dat")));
+    return found;
+}
+
+Inputs SettingsSeeds(GameDriver&)
+{
+    UDSetInteger("musvol", 3);
+    UDSetInteger("sfxvol", 70);
+    return {ReadWholeFile(Stored("ud.bin"))};
+}
+
+Inputs RatingSeeds(GameDriver&)
+{
+    Inputs found;
+    for (const auto answer : {&RateManager::RateLater, &RateManager::DontRate, &RateManager::DidRate}) {
+        answer();
+        found.push_back(ReadWholeFile(Stored("rd.bin")));
+    }
+    return found;
+}
+
+Inputs FontSeeds(GameDriver&)
+{
+    Inputs found = Shipped("fonts", "", ".fnt");
+    std::ranges::move(Shipped("fonts", "", ".txt"), std::back_inserter(found));
+    return found;
+}
+
+Inputs StorySeeds(GameDriver&)
+{
+    Inputs found = Shipped("data", "contest", ".dat");
+    for (const char* start : {"story", "wedding"})
+        std::ranges::move(Shipped("data", start, ".dat"), std::back_inserter(found));
+    return found;
+}
+
 const Reader kReaders[]{
-    {"save", [] { return RichJourney(kSampleLevel, GAME_MODE_NORMAL).ToBytes(); }, UseSavedGame},
+    {"save", [] { return RichJourney(kSampleLevel, GAME_MODE_NORMAL).ToBytes(); }, SavedGameSeeds, UseSavedGame},
     {"profile",
      [] { return StageJourney(RichJourney(kSampleLevel, GAME_MODE_NORMAL)), ReadWholeFile(Stored("profile.dat")); },
-     UseProfile},
-    {"settings", [] { return ReadWholeFile(Stored("ud.bin")); }, UseSettings},
-    {"rating", [] { return ReadWholeFile(Stored("rd.bin")); }, UseRatingCounters},
-    {"level", [] { return ReadWholeFile(kLevelFile); }, UseLevel},
-    {"atlas", [] { return ReadWholeFile("loading_atlas.xml"); }, UseAtlasList},
+     ProfileSeeds, UseProfile},
+    {"settings", [] { return ReadWholeFile(Stored("ud.bin")); }, SettingsSeeds, UseSettings},
+    {"rating", [] { return ReadWholeFile(Stored("rd.bin")); }, RatingSeeds, UseRatingCounters},
+    {"level", [] { return ReadWholeFile(kLevelFile); }, [](GameDriver&) { return Shipped("data", "level", ".dat"); },
+     UseLevel},
+    {"atlas", [] { return ReadWholeFile("loading_atlas.xml"); }, [](GameDriver&) { return Shipped("", "", ".xml"); },
+     UseAtlasList},
     {"font",
      [] {
          return AsBytes("char id=65 x=1 y=2 width=9 height=9 xoffset=0 yoffset=1 xadvance=9\nkerning first=65 "
                         "second=66 amount=1\nscale 80\nheight 9\n");
      },
-     UseFont},
-    {"layout", SampleLayout, UseLayout},
-    {"story", [] { return ReadWholeFile("data/contest1.dat"); }, UseStory},
-    {"http", [] { return AsBytes("20240105 134501\r\nLocation: http://example.org/\r\n"); }, UseHttpAnswer},
+     FontSeeds, UseFont},
+    {"layout", SampleLayout, NoMoreSeeds, UseLayout},
+    {"story", [] { return ReadWholeFile("data/contest1.dat"); }, StorySeeds, UseStory},
+    {"http", [] { return AsBytes("20240105 134501\r\nLocation: http://example.org/\r\n"); }, NoMoreSeeds,
+     UseHttpAnswer},
 };
 
 } // namespace

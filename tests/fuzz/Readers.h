@@ -8,6 +8,9 @@ struct Reader {
     const char* name;
     // A sound input to start from.
     std::vector<std::uint8_t> (*sample)();
+    // More sound inputs for the fuzzer to start from, so that it gets past the first checks: files that the game ships,
+    // or writes as it is played.
+    std::vector<std::vector<std::uint8_t>> (*seeds)(GameDriver& game);
     // The game has been started, and is left on some screen.
     void (*readAndUse)(GameDriver& game, std::span<const std::uint8_t> bytes);
 };

@@ -15,6 +15,8 @@ TEST(Readers, TakeASoundInputAndTheSameCutShort)
         ASSERT_FALSE(sample.empty()) << reader.name;
         for (const size_t length : {sample.size(), sample.size() / 2, size_t{0}})
             reader.readAndUse(game, std::span(sample).first(length));
+        for (const auto& seed : reader.seeds(game))
+            ASSERT_FALSE(seed.empty()) << reader.name;
     }
 }
 

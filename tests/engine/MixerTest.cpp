@@ -37,6 +37,9 @@ protected:
         mFiles.ReplaceAsset("track.wav", FlatWave());
         Open("dummy");
         ASSERT_TRUE(mAudio->HasDevice());
+        // The mixer marks a pause with the time it was made, so a pause in SDL's first millisecond would not hold.
+        while (SDL_GetTicks() == 0)
+            SDL_Delay(1);
         Mix_SetPostMix(Listen, this);
     }
 

@@ -4,6 +4,7 @@
 #include "framework/TickClock.h"
 #include "grid/Grid.h"
 #include "level/CoinCounter.h"
+#include "level/Jewels.h"
 #include "platform/Chance.h"
 #include "platform/Utilities.h"
 #include "screens/store/StoreLayout.h"
@@ -127,17 +128,12 @@ void JewelStore::Update()
     UpdateSalesman();
 }
 
+// Polished items glow in the store as they do in the jewel case of a level.
 void JewelStore::PulseGlows()
 {
     for (const std::unique_ptr<Grid>& item : mItems) {
-        if (!item->mActive || !item->mInJewelCase || item->mGlow == 0)
-            continue;
-        if (item->mGlowStep && item->mGlow < item->mGlowPeriod)
-            ++item->mGlow;
-        else if (item->mGlowStep || item->mGlow == 1)
-            item->mGlowStep = !item->mGlowStep;
-        else
-            --item->mGlow;
+        if (item->mActive && item->mInJewelCase)
+            SwingGlow(*item);
     }
 }
 

@@ -181,14 +181,15 @@ bool HiddenJewels::MakesGoodTarget(int index) const
     const Grid& piece = *mPieces[index];
     if (piece.mFabergeEgg != 0)
         return false;
-    if (index >= mPieceCount - kTargetCount)
-        return true;
-    if (!OneIn(4) && index <= 0.7f * mPieceCount)
+    const bool lastFew = index >= mPieceCount - kTargetCount;
+    const bool considered = OneIn(4) || lastFew || index > 0.7f * mPieceCount;
+    if (!considered)
         return false;
-    return std::none_of(mPieces.begin(), mPieces.begin() + index, [&piece](const std::unique_ptr<Grid>& other) {
-        return other->mShape == piece.mShape && other->mPictureNumber == piece.mPictureNumber &&
-               std::string_view(other->mName) == piece.mName;
-    });
+    return lastFew ||
+           std::none_of(mPieces.begin(), mPieces.begin() + index, [&piece](const std::unique_ptr<Grid>& other) {
+               return other->mShape == piece.mShape && other->mPictureNumber == piece.mPictureNumber &&
+                      std::string_view(other->mName) == piece.mName;
+           });
 }
 
 void HiddenJewels::SetTarget(int slot, int index, Look look)

@@ -1,5 +1,7 @@
 // Measures the game at 800x600 against a bare window that draws one background. scripts/bench runs it with software GL.
-// Each measurement has a process of its own, so that memory and start-up times don't colour each other.
+// Both draw into a real window on the display and swap its buffers, without waiting for the display, so that showing a
+// frame counts too. Each measurement has a process of its own, so that memory and start-up times don't colour each
+// other.
 #include "engine/desktop/MixerAudio.h"
 #include "framework/AppDelegate.h"
 #include "framework/Graphics.h"
@@ -10,9 +12,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -26,6 +31,7 @@ struct Spread {
 
 struct Results {
     double bareStart, bareMemory, gameStart, gameMemory, memoryGrowth, slowestSwitch;
+    double shownCpu, hiddenCpu; // percent of one core; negative when the window never went
     Spread bareFrame, ownWork, wholeFrame, glitterFrame;
     int level, textureSwitches;
 };
@@ -59,10 +65,10 @@ double Megabytes(std::string_view field)
     return kilobytes / 1024;
 }
 
-// With real GL and the real mixer.
+// With real GL in a window on the display, and the real mixer.
 class FullGame : public GameDriver {
 public:
-    FullGame() : GameDriver({.drawEveryFrame = false, .realGl = true}) {}
+    FullGame() : GameDriver({.drawEveryFrame = false, .realGl = true, .onDisplay = true}) {}
     ~FullGame() override { EndScene(); }
     engine::Audio& GetAudio() override { return mMixer; }
 
@@ -71,6 +77,7 @@ public:
         for (int frame = 0; frame < count; ++frame) {
             Frame();
             Draw();
+            Present();
             Gl().Finish();
         }
     }
@@ -95,10 +102,11 @@ void MeasureBareWindow(Results& results)
         Graphics g(VirtualCanvas::kWidth, VirtualCanvas::kHeight);
         g.DrawImage(&*background, 0, 0);
         g.FlushQuads();
+        engine->Present();
         engine->Gl().Finish();
     };
     results.bareStart = Milliseconds([&] {
-        engine.emplace(HeadlessOptions{.realGl = true});
+        engine.emplace(HeadlessOptions{.realGl = true, .onDisplay = true});
         background.emplace("gamebg1.jpg", 0, true);
         frame();
     });
@@ -175,6 +183,73 @@ void MeasureGrowth(Results& results)
     results.memoryGrowth = travel() - afterFirst;
 }
 
+double CpuSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string field;
+    std::getline(stat, field, ')');           // the name may hold spaces
+    constexpr int kFieldsBeforeUserTime = 11; // from the state to the children's major faults
+    for (int skipped = 0; skipped < kFieldsBeforeUserTime; ++skipped)
+        stat >> field;
+    double userTicks = 0, systemTicks = 0;
+    stat >> userTicks >> systemTicks;
+    return (userTicks + systemTicks) / double(sysconf(_SC_CLK_TCK));
+}
+
+template <typename Condition>
+bool WaitUntil(Condition condition, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
+// The share of one core that the game takes over some seconds.
+double CpuShare(pid_t pid)
+{
+    constexpr auto kSpan = std::chrono::seconds(10);
+    const double before = CpuSeconds(pid);
+    std::this_thread::sleep_for(kSpan);
+    return 100 * (CpuSeconds(pid) - before) / double(kSpan.count());
+}
+
+// The program that players start, beside this one, first shown and then with its window unmapped, which the game takes
+// as being minimised: it should then sleep until it is shown again.
+void MeasureHidden(Results& results)
+{
+    results.shownCpu = results.hiddenCpu = -1;
+    const TempFolder data;
+    const std::string game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ormalis";
+    const std::string log = data.Path() + "log";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen(log.c_str(), "w", stderr))
+            _exit(1);
+        execl(game.c_str(), game.c_str(), "--size", "800x600", "--verbose", "--data-dir", data.Path().c_str(), nullptr);
+        _exit(1);
+    }
+    const auto logged = [&](std::string_view text) {
+        std::ifstream file(log);
+        for (std::string line; std::getline(file, line);) {
+            if (line.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    if (WaitUntil([&] { return logged("frames a second"); }, std::chrono::seconds(60))) {
+        results.shownCpu = CpuShare(pid);
+        const std::string hide = "xdotool search --sync --pid " + std::to_string(pid) + " --name Ormalis windowunmap";
+        if (std::system(hide.c_str()) == 0 && WaitUntil([&] { return logged("APP__BG"); }, std::chrono::seconds(10)))
+            results.hiddenCpu = CpuShare(pid);
+    }
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
 void Print(const Results& r)
 {
     std::printf("| In level %d, the largest | Measured | Aim |\n|---|---|---|\n", r.level);
@@ -191,6 +266,12 @@ void Print(const Results& r)
     std::printf("| Peak memory | %.0f MB above the bare window's %.0f MB | 64 MB |\n", r.gameMemory - r.bareMemory,
                 r.bareMemory);
     std::printf("| Growth over 76 more levels | %.1f MB | none |\n", r.memoryGrowth);
+    if (r.hiddenCpu < 0)
+        std::printf("| CPU while minimised | not measured: the game did not %s | 1 %% |\n",
+                    r.shownCpu < 0 ? "start" : "take its window's hiding as minimising");
+    else
+        std::printf("| CPU while minimised | %.1f %% of a core (%.0f %% while shown) | 1 %% |\n", r.hiddenCpu,
+                    r.shownCpu);
 }
 
 } // namespace
@@ -201,7 +282,7 @@ int main()
     if (shared == MAP_FAILED)
         return 1;
     Results& results = *new (shared) Results{};
-    for (const auto measure : {MeasureBareWindow, MeasureOwnWork, MeasureWholeGame, MeasureGrowth}) {
+    for (const auto measure : {MeasureBareWindow, MeasureOwnWork, MeasureWholeGame, MeasureGrowth, MeasureHidden}) {
         if (fork() == 0) {
             measure(results);
             _exit(0);

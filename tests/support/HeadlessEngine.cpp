@@ -51,7 +51,8 @@ void HeadlessEngine::OpenGl()
 {
     std::string error;
     const engine::Size size = mOptions.glWindow.width > 0 ? mOptions.glWindow : mOptions.size;
-    mWindow = engine::Window::Open({.title = "headless", .size = size, .offscreen = true}, error);
+    mWindow = engine::Window::Open(
+        {.title = "headless", .size = size, .offscreen = !mOptions.onDisplay, .waitForDisplay = false}, error);
     if (!mWindow) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::abort();
@@ -155,6 +156,12 @@ void HeadlessEngine::BeginFrame()
         mGl->BeginFrame({mOptions.size, mWindow->PixelSize()});
     else
         mRenderer.BeginFrame();
+}
+
+void HeadlessEngine::Present()
+{
+    mGl->Flush();
+    mWindow->Present();
 }
 
 void HeadlessEngine::Draw()

@@ -31,6 +31,7 @@ struct HeadlessOptions {
     std::string dataFolder;     // empty for a fresh one; name the same one twice to restart
     bool drawEveryFrame = true; // else only Draw and Screenshot draw
     bool realGl = false;
+    bool onDisplay = false;      // with `realGl`: a window on the display, which Present shows at once
     engine::Size size{800, 600}; // what the scene is told
     engine::Size glWindow{};     // the real window, where it differs: the picture then lies between bars
     std::int64_t startMs = kNoonOn5March2026;
@@ -76,6 +77,8 @@ public:
     void Draw();
     // These need `realGl`. Screenshot draws a frame and saves it.
     engine::GlRenderer& Gl() { return *mGl; }
+    // Swaps the window's buffers, as the desktop engine does at the end of a frame.
+    void Present();
     engine::Pixels ReadPixels() { return mGl->ReadWindow(); }
     bool Screenshot(const std::string& fullPath);
 

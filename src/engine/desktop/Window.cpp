@@ -60,6 +60,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         return nullptr;
     }
     std::unique_ptr<Window> window(new Window);
+    window->mWaitsForDisplay = options.waitForDisplay;
     if (FellBackToInvisibleDriver()) {
         error = "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
         return nullptr;
@@ -95,7 +96,7 @@ void Window::ChooseSwapInterval()
     constexpr int kSlowestUsableRate = 59;
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(mWindow), &mode);
-    SDL_GL_SetSwapInterval(mode.refresh_rate >= kSlowestUsableRate ? 1 : 0);
+    SDL_GL_SetSwapInterval(mWaitsForDisplay && mode.refresh_rate >= kSlowestUsableRate ? 1 : 0);
 }
 
 Window::~Window()

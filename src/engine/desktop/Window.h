@@ -15,7 +15,8 @@ struct WindowOptions {
     std::string title;
     std::optional<Size> size; // else the largest comfortable 4:3
     bool fullscreen = false;
-    bool offscreen = false; // draws into memory and needs no display
+    bool offscreen = false;     // draws into memory and needs no display
+    bool waitForDisplay = true; // false shows each frame at once, so that a benchmark sees how long it takes
     ContextAttributes context;
 };
 
@@ -39,6 +40,8 @@ private:
     Window() = default;
     bool Create(const WindowOptions& options);
     void ChooseSwapInterval();
+
+    bool mWaitsForDisplay = true;
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;

@@ -60,6 +60,11 @@ std::optional<FRect> BufferedGraphics::CelSource(const PCImage& image, int col, 
     return image.GetCelRect(col, row);
 }
 
+std::optional<FRect> BufferedGraphics::NumberedCelSource(const PCImage& image, int n) const
+{
+    return image.GetCelRect(n);
+}
+
 void BufferedGraphics::EndDraw()
 {
     engine::Texture* texture = mTarget->GetTexture();

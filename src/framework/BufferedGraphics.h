@@ -59,6 +59,7 @@ private:
     void DrawSprite(const Sprite& sprite) override;
     // A cel outside the grid records the whole image.
     std::optional<FRect> CelSource(const PCImage& image, int col, int row) const override;
+    std::optional<FRect> NumberedCelSource(const PCImage& image, int n) const override;
     void Render() const;
 
     PCImage* mTarget = nullptr;

@@ -54,15 +54,20 @@ void ImageDrawing::SubmitCel(Sprite sprite, int col, int row)
         DrawSprite(sprite);
 }
 
-void ImageDrawing::SubmitCel(const Sprite& sprite, int n)
+void ImageDrawing::SubmitCel(Sprite sprite, int n)
 {
-    if (sprite.image)
-        SubmitCel(sprite, n < 0 ? n : n % sprite.image->GetCols(), n / sprite.image->GetCols());
+    if (sprite.image && (sprite.source = NumberedCelSource(*sprite.image, n)))
+        DrawSprite(sprite);
 }
 
 std::optional<FRect> ImageDrawing::CelSource(const PCImage& image, int col, int row) const
 {
     return image.HasCel(col, row) ? Source(image.GetCelRect(col, row)) : std::nullopt;
+}
+
+std::optional<FRect> ImageDrawing::NumberedCelSource(const PCImage& image, int n) const
+{
+    return n >= 0 && n < image.CelCount() ? CelSource(image, n % image.GetCols(), n / image.GetCols()) : std::nullopt;
 }
 
 void ImageDrawing::DrawImage(Image image, int x, int y, Source src)

@@ -98,10 +98,12 @@ protected:
     virtual void DrawSprite(const Sprite& sprite) = 0;
     // What a cel draw shows: nothing outside the grid.
     virtual std::optional<FRect> CelSource(const PCImage& image, int col, int row) const;
+    // The same for a cel counted row by row.
+    virtual std::optional<FRect> NumberedCelSource(const PCImage& image, int n) const;
 
 private:
     void Submit(const Sprite& sprite);
     void SubmitWhole(Sprite sprite);
     void SubmitCel(Sprite sprite, int col, int row);
-    void SubmitCel(const Sprite& sprite, int n);
+    void SubmitCel(Sprite sprite, int n);
 };

@@ -1,5 +1,6 @@
 #include "screens/GameModeDialog.h"
 #include "screens/JewelStore.h"
+#include "screens/MenuDialog.h"
 #include "screens/ScreenTest.h"
 #include "screens/map/MapDots.h"
 
@@ -111,6 +112,23 @@ TEST_F(Map, CountsTheLevelJustWonIntoTheScore)
             map.Update();
         EXPECT_EQ(map.mScore, c.score);
     }
+}
+
+// A contest level left unpassed right after its chapter is played again at once.
+TEST_F(Map, AChapterIsToldOnTheFirstContinueAtItsLevelAndNotOnTheNext)
+{
+    Press(Resume(JourneyAt(6)).mContinueButton);
+    Story& story = Await<Story>();
+    EXPECT_EQ(story.mIndex, 1);
+    ReadPage(story, "announcement-1");
+    GameBoard& board = Await<GameBoard>();
+    Await([&] { return board.mIntroPhase == INTRO_OVER; }, "play");
+    Press(board.mMenuButton);
+    Press(Await<MenuDialog>().mExitButton);
+
+    Press(Await<GameMap>().mContinueButton);
+    EXPECT_EQ(Await<GameBoard>().mLevel, 6);
+    EXPECT_EQ(gGameApp->mContestStory, 0);
 }
 
 TEST_F(Map, TheSalesmanIntroducesHimselfAndLeadsIntoHisStore)

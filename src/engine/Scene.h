@@ -18,7 +18,6 @@ public:
     virtual ~Application() = default;
 
     virtual ContextAttributes GetContextAttributes() const = 0;
-    virtual const char* ViewName() const = 0;
     // Called once the services are up; it hands the scene to Engine::RunScene.
     virtual bool OnLaunch() = 0;
     virtual void OnBackground() = 0;

@@ -6,7 +6,6 @@
 class AppDelegate final : public engine::Application {
 public:
     engine::ContextAttributes GetContextAttributes() const override;
-    const char* ViewName() const override { return "brframework"; }
     bool OnLaunch() override;
     void OnBackground() override;
     void OnForeground() override;

@@ -102,6 +102,7 @@ Vector2 BCParticles::dropPoint(PCImage* image, Direction direction, float reach)
             mY + halfHeight - image->GetCelHeight(0) / 2 + direction.s * halfHeight * reach};
 }
 
+// The random offsets are gathered in braces, which draw them in order; a call's arguments could take them either way.
 void BCParticles::AddSmoke(int count)
 {
     for (int i = 0; i < count; ++i) {
@@ -110,13 +111,15 @@ void BCParticles::AddSmoke(int count)
         auto& smoke = mManager->spawn<MovingFadingParticle>(at.x, at.y, mSmokeImage, RandomCel(mSmokeImage));
         smoke.setAdditive(true);
         if (mSlowSmoke) {
-            smoke.setSrcVector(c / 5 + Rand(c / 8), s / 5 + Rand(s / 8));
+            const Vector2 from{c / 5 + Rand(c / 8), s / 5 + Rand(s / 8)};
+            smoke.setSrcVector(from.x, from.y);
             smoke.setDstVector(0, 0);
             smoke.setSpeed(4);
             if (mTinted)
                 smoke.mTint = mTint;
         } else {
-            smoke.setSrcVector(c / 3 + Rand(c / 5), s / 3 + Rand(s / 5));
+            const Vector2 from{c / 3 + Rand(c / 5), s / 3 + Rand(s / 5)};
+            smoke.setSrcVector(from.x, from.y);
             smoke.setDstVector(c / 5, s / 5);
             smoke.setSpeed(6);
         }
@@ -129,7 +132,8 @@ void BCParticles::AddParticle(int count)
         const auto [c, s] = RandomDirection();
         const Vector2 at = dropPoint(mSparkleAnimation.image(), {c, s}, 0.8f);
         auto& sparkle = mManager->spawn<MovingFadingAnimationParticle>(at.x, at.y, &mSparkleAnimation);
-        sparkle.setSrcVector(0.8f * c + Rand(c / 3), 0.8f * s + Rand(s / 3));
+        const Vector2 from{0.8f * c + Rand(c / 3), 0.8f * s + Rand(s / 3)};
+        sparkle.setSrcVector(from.x, from.y);
         sparkle.setDstVector(c / 3, s / 3);
         sparkle.setAnimationSpeed(0.8f + Rand(0.8f));
         sparkle.setSpeed(6);

@@ -1,9 +1,11 @@
 #include "shell/Balloon.h"
 #include "framework/AlphaButton.h"
 #include "framework/PCImage.h"
+#include "shell/Resources.h"
 #include "shell/ShellTest.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -62,6 +64,43 @@ TEST_F(SpeechBalloon, NextTurnsThePagesAndTheLastOneIsAnswered)
     balloon->mouseDown(LeftX(*balloon), FootY(*balloon));
     balloon->mouseDrag(0, 0);
     EXPECT_EQ(balloon->mouseUp(0, 0), BALLOON_NO_ANSWER);
+}
+
+TEST_F(SpeechBalloon, SitsBesideItsPointerAsEachPictureRequires)
+{
+    constexpr int kX = 400, kY = 300;
+    const int pointerWidth = BALLON_POINTERS->GetCelWidth(0);
+    const int pointerHeight = BALLON_POINTERS->GetCelHeight(0);
+    // Offsets from the pointer's tip, with the picture's width W and height H added where a row says so.
+    const struct {
+        int size;
+        int side;
+        int left;  // plus -W when the balloon lies to the left
+        int raise; // above: kY - pointerHeight - H + raise; below: kY + raise
+        int pointerCel;
+    } cases[] = {
+        {BALLOON_SMALL, BALLOON_ABOVE_RIGHT, 20, 38, 1},       {BALLOON_MEDIUM, BALLOON_ABOVE_RIGHT, 0, 38, 1},
+        {BALLOON_MEDIUM_LARGE, BALLOON_ABOVE_RIGHT, 0, 42, 1}, {BALLOON_WIDE, BALLOON_ABOVE_RIGHT, 0, 48, 1},
+        {BALLOON_SMALL, BALLOON_ABOVE_LEFT, -20, 34, 0},       {BALLOON_MEDIUM, BALLOON_NO_POINTER, 0, 34, 0},
+        {BALLOON_MEDIUM_LARGE, BALLOON_ABOVE_LEFT, 0, 38, 0},  {BALLOON_LARGE, BALLOON_ABOVE_LEFT, 0, 44, 0},
+        {BALLOON_SMALL, BALLOON_BELOW_LEFT, -20, 29, 2},       {BALLOON_MEDIUM, BALLOON_BELOW_LEFT, -20, 14, 2},
+        {BALLOON_MEDIUM_LARGE, BALLOON_BELOW_LEFT, 0, 18, 2},  {BALLOON_NORMAL, BALLOON_BELOW_LEFT, 0, 24, 2},
+    };
+    for (const auto& test : cases) {
+        Balloon balloon(0, test.size, PORTRAIT_NONE, 0);
+        balloon.setPos(kX, kY, test.side);
+        const int width = balloon.mImage->GetWidth();
+        const int height = balloon.mImage->GetHeight();
+        const bool right = test.side == BALLOON_ABOVE_RIGHT;
+        const bool below = test.side == BALLOON_BELOW_LEFT;
+        const std::string row = "size " + std::to_string(test.size) + ", side " + std::to_string(test.side);
+
+        EXPECT_EQ(balloon.mBalloonX, kX + test.left - (right ? 0 : width)) << row;
+        EXPECT_EQ(balloon.mBalloonY, below ? kY + test.raise : kY - pointerHeight - height + test.raise) << row;
+        EXPECT_EQ(balloon.mPointerCel, test.pointerCel) << row;
+        EXPECT_EQ(balloon.mPointerX, right ? kX + 16 : kX - pointerWidth - 16) << row;
+        EXPECT_EQ(balloon.mPointerY, below ? kY : kY - pointerHeight) << row;
+    }
 }
 
 TEST_F(SpeechBalloon, WaitsUnseenThenPopsUpAndFadesAwayWhenDismissed)

@@ -57,9 +57,9 @@ void Cut(Grid& piece, int shape, int color)
     NameAfterColor(piece, color);
 }
 
-void MakePearl(Grid& piece)
+void MakePearl(Grid& piece, int color)
 {
-    Cut(piece, 0, GEM_GOLD);
+    Cut(piece, 0, color);
     Cell& cell = FirstFilledCell(piece);
     cell.mPearlSet = 1;
     cell.mWidth = cell.mHeight = kPearlSize;
@@ -72,7 +72,7 @@ void MakePicture(Grid& piece, int pieceType, int number)
     Cut(piece, Grid::HexagonShape(piece.mType), GEM_GOLD);
     FirstFilledCell(piece).mPicture = number;
     piece.mPieceType = pieceType;
-    piece.SetName(pieceType == PIECE_PICTURE ? "Picture" : "Crown Jewel");
+    piece.SetName(pieceType == PIECE_PICTURE ? kPictureName : "Crown Jewel");
 }
 
 void Mix(Grid& piece, int color)

@@ -6,12 +6,14 @@
 namespace piece {
 
 inline constexpr const char* kMixedGemName = "Mixed Gem";
+inline constexpr const char* kPictureName = "Picture";
 
 // An empty lattice of the piece's type, with its kind and state cleared.
 void Begin(Grid& piece);
 // Fills the cells of a shape with one colour, and names the piece after it.
 void Cut(Grid& piece, int shape, int color);
-void MakePearl(Grid& piece);
+// The belt's pearls are gold underneath; a converted pearl keeps what it was.
+void MakePearl(Grid& piece, int color = GEM_GOLD);
 void MakePicture(Grid& piece, int pieceType, int number);
 // Recolours the first cell.
 void Mix(Grid& piece, int color);

@@ -121,7 +121,7 @@ void RebuildJewelPiece(Grid& piece, const Essence& essence)
     if (essence.pieceType != PIECE_PLAIN)
         piece::MakePicture(piece, essence.pieceType, essence.picture);
     else if (essence.pearl)
-        piece::MakePearl(piece);
+        piece::MakePearl(piece, essence.color);
     else
         piece::Cut(piece, ConvertShape(essence.shape, piece.mType), essence.color);
     if (essence.mixed && piece::IsMixable(piece) && essence.color != GEM_OPAL)
@@ -180,14 +180,15 @@ void Grid::CheckPieceType()
     const Cell* first = FilledCells().Find([](const Cell&) { return true; });
     if (!first)
         return;
+    piece::NameAfterColor(*this, first->mRequired);
+    const bool mixed = FilledCells().Any([first](const Cell& cell) { return cell.mRequired != first->mRequired; });
     if (mPearl)
         SetName("Pearl");
     else if (mPieceType != PIECE_PLAIN)
-        SetName(mPieceType == PIECE_PICTURE ? "Picture" : "Crown Jewel");
-    else if (FilledCells().Any([first](const Cell& cell) { return cell.mRequired != first->mRequired; }))
+        SetName(mPieceType == PIECE_PICTURE ? piece::kPictureName : "Crown Jewel");
+    // A colour of no name leaves the old one, and a picture stays a picture.
+    else if (mixed && std::strcmp(mName, piece::kPictureName) != 0)
         SetName(piece::kMixedGemName);
-    else
-        piece::NameAfterColor(*this, first->mRequired);
 }
 
 void Grid::ConvertPiece(int gridType)

@@ -136,6 +136,8 @@ public:
     // Pays the bonus of every group completed since the last call.
     void CheckJewelGroup();
     std::vector<GroupScore> ScoreJewelGroups();
+    // Whether a finished group of this worth shows an award picture. It throws the dice for it.
+    static bool DrawsAward(int value);
     void CheckJewelGroup2();
 
     // BonusGroups

@@ -69,13 +69,6 @@ void Undecide(Cell& cell, int delay)
     cell.mBusy = cell.mScratch = delay;
 }
 
-bool DeservesPraise(int value)
-{
-    if (value <= 200)
-        return false;
-    return OneIn(5) || value > 700 || (value > 400 && OneIn(3));
-}
-
 // The running bonus group has a reward of its own.
 Grid::GroupScore MeasureNewPart(const Grid& grid, const JewelGroup& group)
 {
@@ -100,12 +93,22 @@ Grid::GroupScore MeasureNewPart(const Grid& grid, const JewelGroup& group)
         score.x = left + (right - left) / 2;
         score.y = top + (bottom - top) / 2;
         score.bonus = std::clamp(score.value / 10, kSmallestGroupBonus, kLargestGroupBonus);
-        score.praised = DeservesPraise(score.value);
+        score.praised = Grid::DrawsAward(score.value);
     }
     return score;
 }
 
 } // namespace
+
+bool Grid::DrawsAward(int value)
+{
+    constexpr int kLeastAwarded = 201;
+    constexpr int kAlwaysAwardedAbove = 700;
+    constexpr int kOftenAwardedFrom = 401;
+    if (value < kLeastAwarded)
+        return false;
+    return OneIn(5) || value > kAlwaysAwardedAbove || (value >= kOftenAwardedFrom && OneIn(3));
+}
 
 void Grid::SetJewelGroupColor()
 {

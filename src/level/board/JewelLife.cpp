@@ -34,11 +34,6 @@ void Pulse(Cell& cell)
         cell.mBonusState = BONUS_OVER;
 }
 
-bool DeservesAward(int value)
-{
-    return value > 200 && (OneIn(5) || value > 700 || (value > 400 && OneIn(3)));
-}
-
 } // namespace
 
 void GameBoard::PiecesEffectUpdate()
@@ -156,7 +151,7 @@ void GameBoard::BonusGroupCompleteEffect()
         return;
 
     const auto [x, y] = spread.Centre();
-    if (DeservesAward(value) && ShowGroupAward(value, x, y))
+    if (Grid::DrawsAward(value) && ShowGroupAward(value, x, y))
         PlaySound(SOUND_JEWEL_BONUS_GROUP_READY);
     const int bonus = std::clamp(value / 5, kLeastGroupBonus, kLargestGroupBonus);
     mPuzzle.mBonusValue += bonus;

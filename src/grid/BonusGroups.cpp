@@ -55,7 +55,7 @@ bool Grid::StartBonusGroup(int gameMode)
     }
     for (int id : candidates) {
         const JewelGroup group(*this, id);
-        const int empty = FilledCells().Count([id](const Cell& cell) { return cell.mGroup == id && cell.IsEmpty(); });
+        const int empty = group.Count([](const Cell& cell) { return cell.IsEmpty(); });
         if (!group.All(IsAtRest) || empty < group.Size() / 4)
             continue;
         for (Cell* cell : group)

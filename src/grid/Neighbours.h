@@ -59,6 +59,12 @@ public:
         return std::all_of(begin(), end(), [&](const Cell* cell) { return test(*cell); });
     }
 
+    template <class Test>
+    int Count(Test test) const
+    {
+        return static_cast<int>(std::count_if(begin(), end(), [&](const Cell* cell) { return test(*cell); }));
+    }
+
     void Set(int Cell::*field, int value) const
     {
         for (Cell* cell : mCells)

@@ -151,7 +151,7 @@ void Grid::Rotate()
         return;
     const std::span<const int> turn = mType == GRID_DIAMONDS ? std::span<const int>(mDiaRotate) : mTriRotate;
     std::vector<std::pair<int, Cell>> lifted;
-    lifted.reserve(ShapeCells().size());
+    lifted.reserve(std::tuple_size_v<ShapeCells>); // as many as the largest shape has
     for (int i = 1; i <= mCellCount; ++i) {
         Cell& cell = mCells[i];
         if (cell.mFilled && i < std::ssize(turn) && turn[i] != 0)

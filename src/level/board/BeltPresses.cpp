@@ -87,8 +87,12 @@ void GameBoard::PickUpFromBelt(Grid& piece)
 void GameBoard::OpenEggOnBelt(Grid& piece)
 {
     const bool isSureToFit = OpenEgg(piece);
-    if (!isSureToFit && mBursterUses == 0)
+    // Without a burster a misfit must be able to go back, so it is taken up like any belt piece.
+    if (!isSureToFit && mBursterUses == 0) {
         KeepPlaceOnBelt(piece);
+        piece.mHighlighted = false;
+        PlayPickUpSound(piece);
+    }
     Hold(piece, isSureToFit || piece.CheckPieceAll(mPuzzle));
 }
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace {
 
@@ -178,7 +179,8 @@ void GameBoard::DrawTools(Graphics* g) const
         {mFillerButton, mFillerLocked, mFillerUses, IMAGE_FILLER_BUTTON_DISABLED, {632, 456}, {633, 481}},
     }};
     DrawButton(g, mMenuButton);
-    for (const Tool& tool : tools)
+    // The filler first and the polisher last, so that where two buttons overlap the left one lies on top.
+    for (const Tool& tool : std::views::reverse(tools))
         tool.locked ? g->DrawImage(tool.lockedImage, tool.button->mX, tool.button->mY) : DrawButton(g, tool.button);
     g->DrawImage(IMAGE_POINTER_BUTTON_OVER, mPointerButton->mX, mPointerButton->mY);
     DrawButton(g, mPointerButton);

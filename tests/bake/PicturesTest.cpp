@@ -135,6 +135,8 @@ TEST_F(Pictures, ABadSourceIsRefusedWithItsPlaceAndTheRestIsBaked)
         {"b paint:nobody 4x4", "", "bad.atlas:3: there is no painter"},
         {"b paint:stones 32x28 triangles cheese", "", "bad.atlas:3: this painter needs a material"},
         {"b draft 2044x2044", "", "bad.atlas: the pieces do not fit"},
+        {"b.glow draft 4x4", "", "bad.atlas:3: a piece's name must"},
+        {std::string(64, 'b') + " draft 4x4", "", "bad.atlas:3: a piece's name must"},
         {"b bad.svg 4x4", "<g>\n<rect></g>", "bad.svg:3: "},
         {"b bad.svg 4x4", "<g/>\n<use href='#gone'/>", "bad.svg:3: nothing has the id 'gone'"},
         {"b bad.svg 4x4", "<rect fill='url(#blue)'/>", "bad.svg:2: nothing has the id 'blue'"},

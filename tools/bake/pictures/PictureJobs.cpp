@@ -40,9 +40,21 @@ Files MakeAtlas(const Path& manifest, const std::vector<Piece>& pieces, const st
             {name + ".xml", PieceList(name + ".png", pieces, *packing)}};
 }
 
+// The game keeps 63 characters of a piece's name and cuts it at its first '.'. It takes each number from the first
+// "key=" on the line, which an '=' in a name could pass for.
+void CheckPieceName(const Piece& piece)
+{
+    constexpr size_t kLongestName = 63;
+    if (piece.name.size() > kLongestName || piece.name.find_first_of(".=\"") != std::string::npos)
+        piece.line.Fail("a piece's name must have at most " + std::to_string(kLongestName) +
+                        " characters, and no '.', '=' or '\"'");
+}
+
 void PlanAtlas(const Path& manifest, ArtFolder& art, Plan& plan)
 {
     const std::vector<Piece> pieces = ReadManifest(manifest);
+    for (const Piece& piece : pieces)
+        CheckPieceName(piece);
     Job job{manifest.stem().string() + "_atlas", CodeDigest("pictures"),
             [manifest, pieces](const auto& sheets) { return MakeAtlas(manifest, pieces, sheets); }};
     for (const Piece& piece : pieces)

@@ -65,6 +65,7 @@ TEST_F(LevelBaking, RefusesABrokenRuleWithItsLine)
         {"", "", ":9: the first level needs seven", 1},
         {"eggs     2", "offset 250 0", ":9: the jewelry reaches under"},
         {"??.", "??", ":11: this row is not as long"},
+        {"RRR\nPPPo==??.", "RR\nPPPo==??", ":10: a row needs an odd number"},
         {"??.", "?!.", ":11: cell 8: unknown symbol"},
         {"PPPo", "PPPP", ":10: cell 1: a holder is one hexagon"},
         {"PPPrr=RRR\nPPPo", "rPPPr=RRR\noPPP", ":10: cell 2: a holder is one hexagon"},

@@ -60,7 +60,7 @@ private:
             if (cols != mGrid.mCols)
                 line.Fail("this row is not as long as the first");
             if (mLevel.gridType == GRID_TRIANGLES ? cols % 2 == 0 : cols % 3 != 0)
-                line.Fail("a row holds an odd number of triangles, or kites in threes");
+                line.Fail("a row needs an odd number of triangles, or of kites a multiple of three");
             if (cols > largest.cols || mGrid.mRows > largest.rows)
                 line.Fail("the layout has more than " + std::to_string(largest.cols) + "x" +
                           std::to_string(largest.rows) + " cells");

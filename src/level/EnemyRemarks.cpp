@@ -15,7 +15,7 @@ Remark ReliefAtThief(int ticks)
     if (ticks > 2000 && OneIn(2))
         return {kCloseCall, 25 + Rand(25)};
     if ((ticks > 1600 && OneIn(3)) || OneIn(3))
-        return {"Awesome, you succeeded!", 25 + Rand(25)};
+        return {"Awesome, you succeded!", 25 + Rand(25)};
     return {"Good work! I hope that one never tries to steal from us again!", 25 + Rand(50)};
 }
 

@@ -37,9 +37,6 @@ protected:
         mFiles.ReplaceAsset("track.wav", FlatWave());
         Open("dummy");
         ASSERT_TRUE(mAudio->HasDevice());
-        // The mixer marks a pause with the time it was made, so a pause in SDL's first millisecond would not hold.
-        while (SDL_GetTicks() == 0)
-            SDL_Delay(1);
         Mix_SetPostMix(Listen, this);
     }
 
@@ -56,6 +53,15 @@ protected:
         for (const int first = mBuffers; mBuffers < first + 3;)
             SDL_Delay(1);
         return double(mPeak) / kLevel;
+    }
+
+    // The loudest of the buffers mixed over a stretch of time.
+    double LoudestOver(int milliseconds)
+    {
+        double loudest = 0;
+        for (const Uint32 end = SDL_GetTicks() + Uint32(milliseconds); SDL_GetTicks() < end;)
+            loudest = std::max(loudest, Heard());
+        return loudest;
     }
 
     static void Listen(void* user, Uint8* stream, int bytes)
@@ -94,6 +100,25 @@ TEST_F(Mixer, ComingBackFromTheBackgroundLeavesAPausedTrackPaused)
     EXPECT_EQ(Heard(), 0);
     mAudio->ResumeAll();
     EXPECT_NEAR(Heard(), 0.25, 0.01);
+}
+
+// The effects of the game are kept compressed, and decoded as they play.
+TEST_F(Mixer, DecodesACompressedEffectAsItPlaysOnceOrLooped)
+{
+    const std::string click = "soundfx/mouse_click.ogg"; // a fifth of a second
+    mAudio->Preload(click);
+    mAudio->Play(click, false, 1);
+    EXPECT_GT(LoudestOver(100), 0.01);
+    SDL_Delay(200);
+    EXPECT_EQ(LoudestOver(200), 0);
+
+    const int looped = mAudio->Play(click, true, 1);
+    SDL_Delay(500);
+    EXPECT_GT(LoudestOver(250), 0.01);
+    mAudio->Uncache(click);
+    EXPECT_GT(LoudestOver(250), 0.01);
+    mAudio->Stop(looped);
+    EXPECT_EQ(Heard(), 0);
 }
 
 TEST_F(Mixer, AMissingFileOrDeviceIsSilence)

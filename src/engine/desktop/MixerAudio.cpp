@@ -33,8 +33,11 @@ MixerAudio::MixerAudio(const Files& files) : mFiles(files), mStream(std::make_un
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    Mix_AllocateChannels(kChannels);
-    mDecoder = std::thread(&MixerAudio::DecodeUntilClosed, this);
+    int channels = 0;
+    Mix_QuerySpec(&mDevice.freq, &mDevice.format, &channels);
+    mDevice.channels = Uint8(channels);
+    Mix_RegisterEffect(MIX_CHANNEL_POST, &MixerAudio::MixEffects, nullptr, this);
+    mReader = std::thread(&MixerAudio::ReadUntilClosed, this);
 }
 
 MixerAudio::~MixerAudio()
@@ -42,53 +45,67 @@ MixerAudio::~MixerAudio()
     if (!mOpen)
         return;
     {
-        const std::lock_guard lock(mDecodeMutex);
+        const std::lock_guard lock(mReadMutex);
         mClosing = true;
     }
-    mDecodeSignal.notify_one();
-    mDecoder.join();
+    mReadSignal.notify_one();
+    mReader.join();
 
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, &MixerAudio::MixEffects);
     mStream.reset();
-    for (const auto& [path, chunk] : mEffects)
-        Mix_FreeChunk(chunk.get());
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::DecodeUntilClosed()
+void MixerAudio::ReadUntilClosed()
 {
     for (;;) {
-        std::unique_lock lock(mDecodeMutex);
-        mDecodeSignal.wait(lock, [this] { return mClosing || !mDecodeQueue.empty(); });
-        if (mDecodeQueue.empty())
+        std::unique_lock lock(mReadMutex);
+        mReadSignal.wait(lock, [this] { return mClosing || !mReadQueue.empty(); });
+        if (mReadQueue.empty())
             break;
-        auto decode = std::move(mDecodeQueue.front());
-        mDecodeQueue.pop_front();
+        auto read = std::move(mReadQueue.front());
+        mReadQueue.pop_front();
         lock.unlock();
-        decode();
+        read();
     }
     // SDL keeps an error text for each thread, and frees it by itself only for threads that it started.
     SDL_TLSCleanup();
+}
+
+void MixerAudio::MixEffects(int, void* stream, int bytes, void* self)
+{
+    auto& audio = *static_cast<MixerAudio*>(self);
+    const std::lock_guard lock(audio.mVoicesMutex);
+    if (audio.mInBackground)
+        return;
+    const std::span buffer(static_cast<std::uint8_t*>(stream), size_t(bytes));
+    std::erase_if(audio.mVoices, [&](const std::unique_ptr<EffectVoice>& voice) {
+        return !voice->mPaused && !voice->MixInto(buffer, audio.mScratch, MixerVolume(voice->mVolume));
+    });
 }
 
 void MixerAudio::Preload(const std::string& path)
 {
     if (!mOpen || mEffects.contains(path))
         return;
-    std::packaged_task<Mix_Chunk*()> decode([file = mFiles.FullPath(path)] { return Mix_LoadWAV(file.c_str()); });
-    mEffects.emplace(path, decode.get_future());
+    std::packaged_task<Effect()> read([&files = mFiles, path]() -> Effect {
+        auto file = files.Read(path);
+        return file ? StoredEffect::From(std::move(*file)) : nullptr;
+    });
+    mEffects.emplace(path, read.get_future());
     {
-        const std::lock_guard lock(mDecodeMutex);
-        mDecodeQueue.push_back(std::move(decode));
+        const std::lock_guard lock(mReadMutex);
+        mReadQueue.push_back(std::move(read));
     }
-    mDecodeSignal.notify_one();
+    mReadSignal.notify_one();
 }
 
+// A voice that is playing keeps its own hold on the effect.
 void MixerAudio::Uncache(const std::string& path)
 {
-    if (const auto effect = mEffects.extract(path))
-        Mix_FreeChunk(effect.mapped().get());
+    mEffects.erase(path);
 }
 
 int MixerAudio::Play(const std::string& path, bool loop, float volume)
@@ -100,15 +117,16 @@ int MixerAudio::Play(const std::string& path, bool loop, float volume)
     return effect != mEffects.end() ? PlayEffect(effect->second.get(), loop, volume) : PlayStream(path, loop, volume);
 }
 
-int MixerAudio::PlayEffect(Mix_Chunk* chunk, bool loop, float volume)
+int MixerAudio::PlayEffect(const Effect& effect, bool loop, float volume)
 {
-    constexpr int kAnyGroup = -1;
-    const int channel = Mix_GroupAvailable(kAnyGroup);
-    if (!chunk || channel == kNoChannel)
+    if (!effect)
         return kNoSound;
-    Mix_Volume(channel, MixerVolume(volume));
-    Mix_PlayChannel(channel, chunk, loop ? kForever : 0);
-    mVoices[size_t(channel)] = {mNextId};
+    auto voice = std::make_unique<EffectVoice>(mNextId, effect, mDevice, loop);
+    voice->mVolume = volume;
+    const std::lock_guard lock(mVoicesMutex);
+    if (mVoices.size() >= kMostVoices)
+        return kNoSound;
+    mVoices.push_back(std::move(voice));
     return mNextId++;
 }
 
@@ -126,10 +144,11 @@ int MixerAudio::PlayStream(const std::string& path, bool loop, float volume)
     return mNextId++;
 }
 
-int MixerAudio::ChannelOf(int id) const
+// Needs the voices' lock.
+EffectVoice* MixerAudio::VoiceOf(int id)
 {
-    const auto voice = std::find_if(mVoices.begin(), mVoices.end(), [id](const Voice& v) { return v.id == id; });
-    return id == kNoSound || voice == mVoices.end() ? kNoChannel : int(voice - mVoices.begin());
+    const auto voice = std::find_if(mVoices.begin(), mVoices.end(), [id](const auto& v) { return v->mId == id; });
+    return id == kNoSound || voice == mVoices.end() ? nullptr : voice->get();
 }
 
 void MixerAudio::Stop(int id)
@@ -137,8 +156,14 @@ void MixerAudio::Stop(int id)
     if (IsStream(id)) {
         mStream->music.reset();
         mStreamVoice = {};
-    } else if (const int channel = ChannelOf(id); channel != kNoChannel) {
-        Mix_HaltChannel(channel);
+        return;
+    }
+    std::unique_ptr<EffectVoice> stopped; // freed outside the lock
+    const std::lock_guard lock(mVoicesMutex);
+    if (EffectVoice* voice = VoiceOf(id)) {
+        const auto place = std::find_if(mVoices.begin(), mVoices.end(), [voice](auto& v) { return v.get() == voice; });
+        stopped = std::move(*place);
+        mVoices.erase(place);
     }
 }
 
@@ -147,10 +172,11 @@ void MixerAudio::Pause(int id)
     if (IsStream(id)) {
         mStreamVoice.paused = true;
         Mix_PauseMusic();
-    } else if (const int channel = ChannelOf(id); channel != kNoChannel) {
-        mVoices[size_t(channel)].paused = true;
-        Mix_Pause(channel);
+        return;
     }
+    const std::lock_guard lock(mVoicesMutex);
+    if (EffectVoice* voice = VoiceOf(id))
+        voice->mPaused = true;
 }
 
 void MixerAudio::Resume(int id)
@@ -158,37 +184,42 @@ void MixerAudio::Resume(int id)
     if (IsStream(id)) {
         mStreamVoice.paused = false;
         Mix_ResumeMusic();
-    } else if (const int channel = ChannelOf(id); channel != kNoChannel) {
-        mVoices[size_t(channel)].paused = false;
-        Mix_Resume(channel);
+        return;
     }
+    const std::lock_guard lock(mVoicesMutex);
+    if (EffectVoice* voice = VoiceOf(id))
+        voice->mPaused = false;
 }
 
 void MixerAudio::SetVolume(int id, float volume)
 {
-    if (IsStream(id))
+    if (IsStream(id)) {
         Mix_VolumeMusic(MixerVolume(volume));
-    else if (const int channel = ChannelOf(id); channel != kNoChannel)
-        Mix_Volume(channel, MixerVolume(volume));
+        return;
+    }
+    const std::lock_guard lock(mVoicesMutex);
+    if (EffectVoice* voice = VoiceOf(id))
+        voice->mVolume = volume;
 }
 
 void MixerAudio::PauseAll()
 {
-    constexpr int kEveryChannel = -1;
     if (!mOpen)
         return;
-    Mix_Pause(kEveryChannel);
     Mix_PauseMusic();
+    // A flag of our own: SDL_mixer marks a paused channel with the time, which reads as not paused in its first ms.
+    const std::lock_guard lock(mVoicesMutex);
+    mInBackground = true;
 }
 
 void MixerAudio::ResumeAll()
 {
+    if (!mOpen)
+        return;
     if (!mStreamVoice.paused)
         Resume(mStreamVoice.id);
-    for (const Voice& voice : mVoices) {
-        if (!voice.paused)
-            Resume(voice.id);
-    }
+    const std::lock_guard lock(mVoicesMutex);
+    mInBackground = false;
 }
 
 } // namespace engine

@@ -1,19 +1,19 @@
-// Sound through SDL_mixer. Effects are decoded on a thread of their own, so that the first frame doesn't wait for
-// them. Without an audio device everything plays as silence.
+// Sound through SDL_mixer, which streams the music. The effects are mixed here, into what SDL_mixer has mixed: each is
+// read and checked on a thread of its own, so that the first frame doesn't wait for them, and decoded while it plays
+// (EffectVoice). Without an audio device everything plays as silence.
 #pragma once
 
 #include "engine/Audio.h"
 #include "engine/Files.h"
+#include "engine/desktop/EffectVoice.h"
 
-#include <array>
 #include <condition_variable>
 #include <deque>
 #include <future>
 #include <map>
 #include <mutex>
 #include <thread>
-
-struct Mix_Chunk;
+#include <vector>
 
 namespace engine {
 
@@ -35,34 +35,42 @@ public:
     void ResumeAll() override;
 
 private:
-    static constexpr int kChannels = 48;
-    static constexpr int kNoChannel = -1;
+    static constexpr int kMostVoices = 48;
 
-    struct Voice {
+    struct StreamVoice {
         int id = kNoSound;
         bool paused = false; // by the game, so ResumeAll leaves it alone
     };
     struct Stream;
+    using Effect = std::shared_ptr<const StoredEffect>;
 
-    int PlayEffect(Mix_Chunk* chunk, bool loop, float volume);
+    int PlayEffect(const Effect& effect, bool loop, float volume);
     int PlayStream(const std::string& path, bool loop, float volume);
-    int ChannelOf(int id) const;
+    EffectVoice* VoiceOf(int id);
     bool IsStream(int id) const { return id != kNoSound && id == mStreamVoice.id; }
-    void DecodeUntilClosed();
+    void ReadUntilClosed();
+    // SDL_mixer's hook for what it has mixed, on the audio thread.
+    static void MixEffects(int channel, void* stream, int bytes, void* self);
 
     const Files& mFiles;
     bool mOpen = false;
+    SDL_AudioSpec mDevice{};
     int mNextId = 0;
-    std::map<std::string, std::shared_future<Mix_Chunk*>> mEffects;
-    std::array<Voice, kChannels> mVoices{};
+    std::map<std::string, std::shared_future<Effect>> mEffects;
     std::unique_ptr<Stream> mStream;
-    Voice mStreamVoice;
+    StreamVoice mStreamVoice;
 
-    std::mutex mDecodeMutex;
-    std::condition_variable mDecodeSignal;
-    std::deque<std::packaged_task<Mix_Chunk*()>> mDecodeQueue;
+    // Shared with the audio thread.
+    std::mutex mVoicesMutex;
+    std::vector<std::unique_ptr<EffectVoice>> mVoices;
+    bool mInBackground = false;
+    std::vector<std::uint8_t> mScratch; // the audio thread's alone
+
+    std::mutex mReadMutex;
+    std::condition_variable mReadSignal;
+    std::deque<std::packaged_task<Effect()>> mReadQueue;
     bool mClosing = false;
-    std::thread mDecoder;
+    std::thread mReader;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // Rules count ticks (Update); motion and fades follow the frame's time (UpdateF).
 #pragma once
 
+#include "engine/Renderer.h"
 #include "framework/AlphaButtonManager.h"
 #include "framework/BRAnimation.h"
 #include "framework/Board.h"
@@ -246,6 +247,7 @@ public:
     int mLevelCoins = 1;
     int mLevelCrownRange = 30;
     Grid mPuzzle;
+    mutable engine::Layer mJewelryLayer;      // its still parts, which change far less often than they are drawn
     Grid mDesignGrid{this, nullptr, nullptr}; // the whole lattice, which the studio draws as lines
     std::vector<Grid> mPieces;                // the pool: on the belt, held, in the case or free
 
@@ -681,7 +683,8 @@ private:
     void AddSplinters(const BRRect& cellBox, int color);
     void AddEggStars(const Grid& piece);
     void AddBursterLightning();
-    void AddGoldSparkles(const Cell& cell, int count);
+    // Where the last sparkle starts, or the cell's centre when there is none.
+    Vector2 AddGoldSparkles(const Cell& cell, int count);
 
     // Glitter
     void AddPieceGlitter(const Grid& piece);

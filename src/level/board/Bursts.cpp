@@ -94,21 +94,24 @@ void GameBoard::AddBursterLightning()
     Flash(mParticles.append<RMFParticle>(71, 110, IMAGE_GEM_DROP_LIGHTNING_3, Rand(360.f), -0.002f), 2, true);
 }
 
-void GameBoard::AddGoldSparkles(const Cell& cell, int count)
+Vector2 GameBoard::AddGoldSparkles(const Cell& cell, int count)
 {
     const Point centre = CentreOf(BoxOf(mPuzzle, cell));
     const float scatter = mGridType == GRID_DIAMONDS ? 0.3f : 0.25f;
+    Vector2 last{static_cast<float>(centre.x), static_cast<float>(centre.y)};
     for (int i = 0; i < count; ++i) {
         const auto [c, s] = RandomDirection();
-        auto& sparkle = mParticles.spawn<MovingFadingAnimationParticle>(
-            centre.x + c * (Rand(scatter) + 0.15f) * cell.mWidth / 2,
-            centre.y + s * (Rand(scatter) + 0.15f) * cell.mHeight / 2, &mGoldSparkleAnim);
+        const float x = centre.x + c * (Rand(scatter) + 0.15f) * cell.mWidth / 2;
+        const float y = centre.y + s * (Rand(scatter) + 0.15f) * cell.mHeight / 2;
+        last = {x, y};
+        auto& sparkle = mParticles.spawn<MovingFadingAnimationParticle>(x, y, &mGoldSparkleAnim);
         sparkle.setSrcVector(c / 3 + Rand(c / 2), s / 3 + Rand(s / 2));
         sparkle.setDstVector(c / 10 + Rand(c / 4), s / 10 + Rand(s / 4));
         sparkle.setAnimationSpeed(1 + Rand(5.f));
         sparkle.setSpeed(2);
         sparkle.setAdditive(true);
     }
+    return last;
 }
 
 void GameBoard::GoldGlitter(GlitterKind kind)

@@ -141,8 +141,9 @@ void GameBoard::BonusGroupCompleteEffect()
     for (Cell& cell : mPuzzle.FilledCells()) {
         if (!isComplete(cell))
             continue;
-        AddGoldSparkles(cell, sparklesEach);
-        spread.Add(CentreOf(BoxOf(mPuzzle, cell)));
+        // The reward rises where the burst of sparkles ends.
+        const Vector2 last = AddGoldSparkles(cell, sparklesEach);
+        spread.Add({static_cast<int>(last.x), static_cast<int>(last.y)});
         value += cell.mValue;
         cell.mBonusState = BONUS_OVER;
     }

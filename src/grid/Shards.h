@@ -1,3 +1,4 @@
+// A gem that shatters in the jewelry bursts into splinters, which the level board's particles carry.
 #pragma once
 
 class Grid;

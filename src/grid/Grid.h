@@ -1,6 +1,6 @@
 // The one data structure of the puzzle: a jewelry with its slots, or a piece, on a lattice of triangles or of kites.
-// The level board, the store and the hidden-jewels game own their grids and use the fields directly. A grid is large,
-// so owners reuse them. Each topic below has the source file of its name.
+// The level board, the store and the hidden-jewels game own their grids and use the fields directly. Each topic below
+// has the source file of its name.
 //
 // Where a rule needs its owner there are two forms: one takes a PlayContext or returns what happened, and the other,
 // in Owners.cpp, connects it to the owner.
@@ -8,6 +8,7 @@
 
 #include "grid/Cell.h"
 #include "grid/CellRange.h"
+#include "grid/CellStore.h"
 #include "grid/Codes.h"
 #include "grid/PlayContext.h"
 
@@ -71,10 +72,10 @@ public:
     void CheckFirstandLastCells();
 
     // The cells from mFirstCell up to mEndCell, and the filled ones among them.
-    std::span<Cell> Cells() { return {mCells.data() + mFirstCell, CellSpan()}; }
-    std::span<const Cell> Cells() const { return {mCells.data() + mFirstCell, CellSpan()}; }
-    FilledCellRange<Cell> FilledCells() { return {mCells.data() + mFirstCell, mCells.data() + mEndCell}; }
-    FilledCellRange<const Cell> FilledCells() const { return {mCells.data() + mFirstCell, mCells.data() + mEndCell}; }
+    std::span<Cell> Cells() { return mCells.Span(CellIndex(mFirstCell), CellIndex(mEndCell)); }
+    std::span<const Cell> Cells() const { return mCells.Span(CellIndex(mFirstCell), CellIndex(mEndCell)); }
+    FilledCellRange<Cell> FilledCells() { return {Cells().data(), Cells().data() + Cells().size()}; }
+    FilledCellRange<const Cell> FilledCells() const { return {Cells().data(), Cells().data() + Cells().size()}; }
     int IndexOf(const Cell& cell) const { return static_cast<int>(&cell - mCells.data()); }
     // The corner of a cell's box on the canvas.
     int ScreenX(const Cell& cell) const { return mX + cell.mX - mMinX; }
@@ -297,9 +298,9 @@ public:
     int mReservedC = 0; // whether it fitted before the carver's first cut
     int mReservedD = 0; // its place in the stack of hidden jewels
 
-    std::array<Cell, kMaxCells + 1> mCells{};
+    CellStore<kMaxCells + 1> mCells;
 
 private:
-    std::size_t CellSpan() const { return mEndCell > mFirstCell ? static_cast<std::size_t>(mEndCell - mFirstCell) : 0; }
+    static std::size_t CellIndex(int index) { return static_cast<std::size_t>(std::max(index, 0)); }
     void FindCellRange(bool spanWholeGrid);
 };

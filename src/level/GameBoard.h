@@ -1,5 +1,6 @@
 // The screen on which one level is played, or, in design mode, the jewelry design studio. GameApp builds a new one for
-// every level and the scene owns it. Its member functions are in level/board/, a file for each topic below.
+// every level and the scene owns it. Its member functions are in level/board/, in the files named beside each topic
+// below; the private steps follow under the names of their files, in the same order.
 //
 // Rules count ticks (Update); motion and fades follow the frame's time (UpdateF).
 #pragma once
@@ -47,7 +48,7 @@ public:
     GameBoard(GameApp* app, bool newJourney, int replayLevel, int gameMode, bool designMode);
     ~GameBoard() override;
 
-    // Life and set-up
+    // Life and set-up (Construction, LevelSetUp)
     static void InitializeData();
     void Reset(bool keepCase);
     // False when a shipped level cannot be read.
@@ -58,7 +59,7 @@ public:
     void SaveLevelDefaultData() {}
     void SaveLevelData() {}
 
-    // The tick, and leaving
+    // The tick, and leaving (Tick)
     Board* UpdateF(float step) override;
     virtual void Update();
     void Popped(int) override {}
@@ -75,7 +76,7 @@ public:
     // The filled part of the jewelry, 0 to 1.
     float JewelryProgress() const;
 
-    // Input
+    // Input (Input, Buttons, PauseMenu)
     void TouchBegan(int x, int y, unsigned touchID) override;
     void TouchMoved(int x, int y, unsigned touchID) override;
     void TouchEnded(int x, int y, unsigned touchID) override;
@@ -95,7 +96,7 @@ public:
     void screenModeSwitched() {}
     void ButtonsUpdate();
 
-    // Conveyor
+    // Conveyor (Feed, Belt, BeltPresses)
     void CounterUpdate();
     void CheckConveyer();
     void CarverConveyerPiece();
@@ -104,7 +105,7 @@ public:
     enum FabergeFit { FABERGE_UNTESTED = 1, FABERGE_FITS = 2 };
     FabergeFit CreateFabergePiece(int index);
 
-    // The held piece, and placing it
+    // The held piece, and placing it (HeldPiece, Placing)
     Grid* HeldPiece();
     void MouseRotateUpdate();
     void MouseOverUpate();
@@ -113,7 +114,7 @@ public:
     void AddPieceToPuzzle(int index);
     void OpalAndJewelGroupUpdate();
 
-    // Rewards
+    // Rewards (Rewards)
     void GoldDustTail(int x, int y, int amount);
     // Null when all are busy.
     FlyingText* FreeFlyingText();
@@ -121,7 +122,7 @@ public:
     // The praise for a group of jewels worth `value`, kept clear of the other awards. False when no text is free.
     bool ShowGroupAward(int value, int x, int y);
 
-    // Meters
+    // Meters (Meters)
     void HourGlasUpdate();
     void TimeLeftBonusEffect();
     void BonusHolderUpdate();
@@ -130,12 +131,14 @@ public:
     void JewelryValueUpdate();
     void BlingJewelry();
 
-    // Magic tools
+    // Magic tools (Tools)
     void MagicToolPuzzle();
     void MagicToolsUpdate();
     void GoldenEye();
+    // The Golden Eye that the fairy lends to a player who has long held a piece without finding its place.
+    void TipUpdate();
 
-    // Jewel case and amulets
+    // Jewel case and amulets (Case, Amulets)
     void CheckJewelCase();
     void JewelCasePieceEffectsUpdate();
     void JewelCasePieceGlowsUpdate();
@@ -146,7 +149,7 @@ public:
     void AmuletesUpdate();
     void AmuletesSet(int amuletKind);
 
-    // Enemies
+    // Enemies (Enemies; the enemy's own rules are in Enemy.cpp and enemy/)
     void AddEnemy();
     void BringEnemy(int kind);
     void UpdateEnemy();
@@ -154,16 +157,14 @@ public:
     // `slot` is the robbed place of the jewel case, from 1, or 0.
     void EnemyWon(int kind, int slot);
 
-    // The fairy, her balloons and the tutorial
+    // The fairy, her balloons and the tutorial (Balloons, Tutorial, TutorialChoice)
     void FairyUpdate();
-    void AddFairyParticle();
     void AddFairyBalloon(const char* text, int pause, int side, bool nonBlocking);
     void hideInfoBalloon();
     bool handleBalloonMessage(int result);
-    void TipUpdate();
     void TutorialUpdate();
 
-    // The life of pieces and jewelry, and the gem burster
+    // The life of pieces and jewelry, and the gem burster (JewelLife, Burster)
     void PiecesEffectUpdate();
     void DropZoneUpdate();
     void PuzzleUpdate();
@@ -172,7 +173,7 @@ public:
     void JewelrySparklesUpdate();
     void BonusGroupCompleteEffect();
 
-    // The end of the level, contests and the saved game
+    // The end of the level, contests and the saved game (LevelEnd, Contests, Saving)
     void JewelryCompleteUpdate();
     void SaveJewelryImage() {}
     void SetContestRules();
@@ -182,15 +183,16 @@ public:
     bool LoadGame();
     int LoadCoins() const;
 
-    // Particle effects
+    // Particle effects (Flights, Bursts, Glitter)
     void UISparklesUpdate();
+    void AddFairyParticle();
     void AddSmokePuffEffect(int x, int y, int width, int height);
     enum GlitterKind { GLITTER_LEVEL_START = 0, GLITTER_LEVEL_WON = 1 };
     void GoldGlitter(GlitterKind kind);
     void LevelCompleteScoreEffect(int count, bool delayed);
     void BurnUp();
 
-    // Design studio
+    // Design studio (Studio, StudioPainting)
     void UpdateBrushButtons();
     void UpdateJewelryButtons();
     void UpdateDesignWindow();
@@ -198,7 +200,7 @@ public:
     void DesignMouseOverUpate();
     void DesignAddPieceToPuzzle(int index);
 
-    // Drawing
+    // Drawing (Drawing, PanelDrawing, MeterDrawing, StudioDrawing)
     void Draw(Graphics* g) override;
     virtual void DrawOverlay(Graphics*) {}
     void Draw3DBG(Graphics* g);
@@ -558,16 +560,6 @@ private:
     FlyingText* ShowValueAward(int value, int x, int y);
     void AddPowerUp(int kind, int x, int y, const BRAnimation& trail, int path);
 
-    // Burster
-    bool BursterTakes(const Grid& piece) const;
-    void Burst(Grid& piece);
-    void ChargeForBurst(int price);
-    void LightBurster();
-    void DimBurster();
-    void CloseBurster();
-    void DigestInBurster();
-    void PulseBurster();
-
     // Meters
     void RunSand();
     void UseTimeScroll(const Grid& scroll, ParticleManager& layer, int flightTicks);
@@ -641,6 +633,16 @@ private:
     // JewelLife
     void FadeScroll(Grid& scroll);
     void UpdatePieceSparkles(Grid& piece) const;
+
+    // Burster
+    bool BursterTakes(const Grid& piece) const;
+    void Burst(Grid& piece);
+    void ChargeForBurst(int price);
+    void LightBurster();
+    void DimBurster();
+    void CloseBurster();
+    void DigestInBurster();
+    void PulseBurster();
 
     // LevelEnd
     void WatchForEnd();

@@ -40,11 +40,12 @@ void Light(AnimationParticle& glitter, Tint tint, float animationSpeed)
     glitter.setAdditive(true);
 }
 
+// Small pieces glitter the least, whatever they are.
 bool ShedsGlitter(const Grid& piece)
 {
-    if (piece.mPieceType != PIECE_PLAIN)
-        return OneIn(3);
-    return OneIn(piece.mFilledCount == 1 ? 4 : piece.mFilledCount == 2 ? 3 : 2);
+    if (piece.mFilledCount <= 2)
+        return OneIn(piece.mFilledCount == 1 ? 4 : 3);
+    return OneIn(piece.mPieceType != PIECE_PLAIN ? 3 : 2);
 }
 
 // The glitter of a larger piece lasts longer.

@@ -14,6 +14,12 @@ namespace {
 
 constexpr int kSplinterCelsPerColor = 4;
 
+// Half a size in whole units: the bursts measure their reach so.
+float HalfOf(int size)
+{
+    return static_cast<float>(size / 2);
+}
+
 // Flies outwards, and slows down as it fades.
 MovingFadingParticle& Fling(ParticleManager& layer, PCImage* image, int cel, float x, float y, Direction way,
                             float speed)
@@ -62,8 +68,8 @@ void GameBoard::AddSplinters(const BRRect& cellBox, int color)
     for (int i = 0; i < 50; ++i) {
         const Direction way = RandomDirection();
         auto& splinter = Fling(mParticles, IMAGE_PARTICLE_SPLITTER, firstCel + Rand(kSplinterCelsPerColor),
-                               centre.x + way.c * Rand(cellBox.width / 2.f),
-                               centre.y + way.s * Rand(cellBox.height / 2.f), way, 0.5f);
+                               centre.x + way.c * Rand(HalfOf(cellBox.width)),
+                               centre.y + way.s * Rand(HalfOf(cellBox.height)), way, 0.5f);
         splinter.setSpeed(6);
         splinter.setPause(Rand(3.f));
         splinter.setAdditive(OneIn(10));
@@ -77,8 +83,8 @@ void GameBoard::AddEggStars(const Grid& piece)
     for (int i = 0; i < 50; ++i) {
         const Direction way = RandomDirection();
         auto& star = Fling(mParticles, image, RandomCel(image),
-                           centre.x - image->GetCelWidth() + way.c * Rand(piece.mWidth / 2.f),
-                           centre.y - image->GetCelHeight() + way.s * Rand(piece.mHeight / 2.f), way, 1.5f);
+                           centre.x - image->GetCelWidth() + way.c * Rand(HalfOf(piece.mWidth)),
+                           centre.y - image->GetCelHeight() + way.s * Rand(HalfOf(piece.mHeight)), way, 1.5f);
         star.setSpeed(8);
         star.setPause(Rand(5.f));
         star.setAdditive(true);

@@ -135,7 +135,7 @@ void GameBoard::GoldGlitter(GlitterKind kind)
                                                                         centre.y + dy * Rand(reach.y), &mGlitterAnim);
         glitter.setSrcVector(dx / 1.3f + Rand(dx / 3), dy / 1.3f + Rand(dy / 3));
         glitter.setDstVector(dx / 1.8f + Rand(dx / 5), dy / 1.8f + Rand(dy / 5));
-        glitter.setFadePause(std::max({width / 3.25f, height / 3.25f, 100.f}));
+        glitter.setFadePause(std::max(static_cast<int>(std::max(width, height) / 3.25f), 100));
         glitter.setAnimationSpeed(1 + Rand(5.f));
         glitter.setPause(Rand(30.f));
         glitter.setPulse(96 + Rand(64.f), 8 + Rand(48.f));
@@ -177,7 +177,7 @@ void GameBoard::BurnUp()
                                                              IMAGE_DRAGON_PARTICLE_FIRE, 0);
         flame.setSrcVector(dx / 4 + Rand(dx / 4), dy / 4 + Rand(dy / 4));
         flame.setDstVector(dx / 4 + Rand(dx / 5), dy / 4 + Rand(dy / 5));
-        flame.setFadePause(13 * std::sqrt(static_cast<float>(std::max(width, height))));
+        flame.setFadePause(static_cast<int>(13 * std::sqrt(static_cast<float>(std::max(width, height)))));
         flame.setSpeed(2);
         flame.setPulse(64 + Rand(64.f), 8 + Rand(32.f));
         flame.setAdditive(true);

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace {
 
@@ -180,8 +179,9 @@ void GameBoard::DrawTools(Graphics* g) const
     }};
     DrawButton(g, mMenuButton);
     // The filler first and the polisher last, so that where two buttons overlap the left one lies on top.
-    for (const Tool& tool : std::views::reverse(tools))
-        tool.locked ? g->DrawImage(tool.lockedImage, tool.button->mX, tool.button->mY) : DrawButton(g, tool.button);
+    for (auto tool = tools.rbegin(); tool != tools.rend(); ++tool)
+        tool->locked ? g->DrawImage(tool->lockedImage, tool->button->mX, tool->button->mY)
+                     : DrawButton(g, tool->button);
     g->DrawImage(IMAGE_POINTER_BUTTON_OVER, mPointerButton->mX, mPointerButton->mY);
     DrawButton(g, mPointerButton);
 

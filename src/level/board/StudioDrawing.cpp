@@ -1,3 +1,4 @@
+// The studio as it is drawn: the design, its labels, the slots, the brushes and the window of pictures or crown jewels.
 #include "level/GameBoard.h"
 
 #include "framework/DrawScopes.h"

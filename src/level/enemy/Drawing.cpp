@@ -1,3 +1,4 @@
+// How an enemy looks while it grows in, stands with its attack meter, and shrinks or floats away.
 #include "level/Enemy.h"
 
 #include "framework/DrawScopes.h"

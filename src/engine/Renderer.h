@@ -23,6 +23,7 @@ struct Vertex {
     float x = 0, y = 0;
     float u = 0, v = 0;
     Color color;
+    bool operator==(const Vertex&) const = default;
 };
 
 enum class Filter { Linear, Nearest };
@@ -67,6 +68,16 @@ struct RenderState {
     bool operator==(const RenderState&) const = default;
 };
 
+// Draws that mostly come back the same from frame to frame, such as the still parts of a board. A renderer may keep a
+// picture of them here and show it in their place, which spares drawing them all again. The owner only holds it.
+class Layer {
+public:
+    struct Kept {
+        virtual ~Kept() = default;
+    };
+    std::unique_ptr<Kept> kept;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -103,6 +114,10 @@ public:
     // Three vertices a triangle, drawn in the present state. Without a texture the vertex colours stand alone.
     virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) = 0;
     void DrawSolidRect(Point from, Point to, Color color);
+
+    // What is drawn between the two looks as if they weren't there. Layers don't nest.
+    virtual void BeginLayer(Layer&) {}
+    virtual void EndLayer() {}
 
 protected:
     virtual std::shared_ptr<Texture> CreateTexture(const std::string& path) = 0;

@@ -1,5 +1,6 @@
 #include "framework/Graphics.h"
 
+#include "engine/Engine.h"
 #include "framework/drawing/QuadBatch.h"
 #include "framework/drawing/WordWrap.h"
 #include "platform/Utilities.h"
@@ -46,6 +47,18 @@ void Graphics::Flush()
 void Graphics::ClearQuads()
 {
     QuadBatch::Shared().Clear();
+}
+
+void Graphics::BeginStillLayer(engine::Layer& layer)
+{
+    Flush();
+    engine::Get().GetRenderer().BeginLayer(layer);
+}
+
+void Graphics::EndStillLayer()
+{
+    Flush();
+    engine::Get().GetRenderer().EndLayer();
 }
 
 void Graphics::DrawScreen(Image image)

@@ -12,6 +12,9 @@ public:
 
     void FlushQuads() { Flush(); }
     void ClearQuads();
+    // Draws in between may be shown from a picture that the renderer keeps in the layer while they stay the same.
+    void BeginStillLayer(engine::Layer& layer);
+    void EndStillLayer();
 
     // One unit larger than the canvas, so that no edge shows.
     void DrawScreen(Image image) override;

@@ -6,8 +6,10 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <future>
 #include <malloc.h>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -93,6 +95,14 @@ void SetGlPixels(int width, int height, const void* rgba)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
+constexpr BlendFunction kPremultiplied{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+
+bool SameView(const Viewport& one, const Viewport& other)
+{
+    const auto same = [](Size a, Size b) { return a.width == b.width && a.height == b.height; };
+    return one.box == other.box && same(one.picture, other.picture) && same(one.window, other.window);
+}
+
 Pixels ReadFramebuffer(Size size)
 {
     Pixels pixels(size.width, size.height);
@@ -103,6 +113,14 @@ Pixels ReadFramebuffer(Size size)
 }
 
 } // namespace
+
+struct GlRenderer::KeptLayer : Layer::Kept {
+    std::vector<Run> runs; // as they came last time
+    Viewport viewport;
+    bool painted = false;
+    Box box; // the window pixels that the runs may touch
+    std::shared_ptr<GlTexture> picture;
+};
 
 class GlRenderer::GlTexture : public Texture, public std::enable_shared_from_this<GlTexture> {
 public:
@@ -126,6 +144,7 @@ public:
 
     GLuint mName = 0;
     GLuint mFramebuffer = 0;
+    mutable std::uint64_t mPaintings = 0; // of a render target, so that a layer can tell whether it changed
     mutable Filter mAppliedFilter = Filter::Linear;
     mutable std::future<Surface> mDecoded; // valid until the picture has been uploaded
 
@@ -157,6 +176,7 @@ GlRenderer::GlRenderer(const Files& files) : mFiles(files), mProgram(BuildProgra
 GlRenderer::~GlRenderer()
 {
     mRun = {};
+    mHeldRuns.clear();
     EmptyCache();
     mWhite.reset();
     glDeleteProgram(mProgram);
@@ -165,6 +185,8 @@ GlRenderer::~GlRenderer()
 void GlRenderer::BeginFrame(const Viewport& viewport)
 {
     Flush();
+    if (mLayer)
+        ReleaseLayer();
     mViewport = viewport;
     UploadOneThatIsReady();
     ResetState();
@@ -178,6 +200,8 @@ void GlRenderer::BeginFrame(const Viewport& viewport)
 Pixels GlRenderer::ReadWindow()
 {
     Flush();
+    if (mLayer)
+        ReleaseLayer();
     BindFramebuffer(nullptr);
     Pixels pixels = ReadFramebuffer(mViewport.window);
     for (Color& pixel : pixels.data)
@@ -270,11 +294,15 @@ std::shared_ptr<Texture> GlRenderer::CreateRenderTarget(int width, int height)
 void GlRenderer::ClearTarget()
 {
     Flush();
+    if (mLayer)
+        ReleaseLayer();
     BindFramebuffer(Target());
     ApplyScissor(false, {});
     ApplyAlphaWrites(true);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
+    if (Target())
+        ++static_cast<const GlTexture*>(Target())->mPaintings;
 }
 
 void GlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices)
@@ -302,19 +330,149 @@ void GlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> v
 
 void GlRenderer::Flush()
 {
-    if (!mRun.vertices.empty()) {
-        BindTexture(*mRun.texture);
-        ApplyState(mRun.state, mRun.target.get());
-        const GlVertex& first = mRun.vertices.front();
-        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.x);
-        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.u);
-        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.plain.color);
-        glVertexAttribPointer(kBlending, 2, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.premultiply);
-        glDrawArrays(GL_TRIANGLES, 0, GLsizei(mRun.vertices.size()));
+    if (mLayer && !mRun.vertices.empty() && !mRun.target) {
+        mRun.filter = mRun.texture->GetFilter();
+        mRun.paintings = mRun.texture->mPaintings;
+        mHeldRuns.push_back(std::exchange(mRun, {}));
+        return;
+    }
+    if (mLayer && !mRun.vertices.empty())
+        ReleaseLayer();
+    if (const GlTexture* target = mRun.target.get(); !mRun.vertices.empty()) {
+        const Size size{target ? target->Width() : 0, target ? target->Height() : 0};
+        Submit(mRun, target, target ? Viewport(size, size) : mViewport);
+        if (target)
+            ++target->mPaintings;
     }
     mRun.vertices.clear();
     mRun.texture.reset();
     mRun.target.reset();
+}
+
+void GlRenderer::Submit(const Run& run, const Texture* target, const Viewport& view)
+{
+    BindTexture(*run.texture);
+    ApplyState(run.state, target, view);
+    const GlVertex& first = run.vertices.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.x);
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.u);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.plain.color);
+    glVertexAttribPointer(kBlending, 2, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.premultiply);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(run.vertices.size()));
+}
+
+void GlRenderer::BeginLayer(Layer& layer)
+{
+    if (mLayer || Target())
+        return;
+    Flush();
+    if (!dynamic_cast<KeptLayer*>(layer.kept.get()))
+        layer.kept = std::make_unique<KeptLayer>();
+    mLayer = static_cast<KeptLayer*>(layer.kept.get());
+    mHeldRuns.clear();
+}
+
+void GlRenderer::EndLayer()
+{
+    if (!mLayer)
+        return;
+    Flush();
+    KeptLayer& kept = *std::exchange(mLayer, nullptr);
+    const bool keepable = std::ranges::all_of(mHeldRuns, [this](const Run& run) { return CanKeep(run); });
+    if (keepable && SameView(kept.viewport, mViewport) && kept.runs == mHeldRuns) {
+        if (!kept.painted)
+            PaintLayer(kept);
+        ShowLayer(kept);
+        mHeldRuns.clear();
+        return;
+    }
+    for (const Run& run : mHeldRuns)
+        Submit(run, nullptr, mViewport);
+    kept.runs = std::exchange(mHeldRuns, {});
+    kept.viewport = mViewport;
+    kept.painted = false;
+}
+
+void GlRenderer::ReleaseLayer()
+{
+    KeptLayer& kept = *std::exchange(mLayer, nullptr);
+    for (const Run& run : mHeldRuns)
+        Submit(run, nullptr, mViewport);
+    mHeldRuns.clear();
+    kept.runs.clear();
+    kept.painted = false;
+}
+
+// Only premultiplied blending composes.
+bool GlRenderer::CanKeep(const Run& run)
+{
+    const RenderState& state = run.state;
+    return state.colorBlend == kPremultiplied && state.alphaBlend == kPremultiplied && state.writeAlpha;
+}
+
+Box GlRenderer::WindowBoxOf(const std::vector<Run>& runs) const
+{
+    const Box& view = mViewport.box;
+    const float scaleX = float(view.width) / float(mViewport.picture.width);
+    const float scaleY = float(view.height) / float(mViewport.picture.height);
+    float left = float(view.x + view.width), bottom = float(view.y + view.height);
+    float right = float(view.x), top = float(view.y);
+    for (const Run& run : runs) {
+        for (const GlVertex& vertex : run.vertices) {
+            const Point at = run.state.modelView.Apply({vertex.plain.x, vertex.plain.y});
+            const float x = float(view.x) + at.x * scaleX;
+            const float y = float(view.y) + at.y * scaleY;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    const int x0 = std::max(view.x, int(std::floor(left)));
+    const int y0 = std::max(view.y, int(std::floor(bottom)));
+    const int x1 = std::min(view.x + view.width, int(std::ceil(right)));
+    const int y1 = std::min(view.y + view.height, int(std::ceil(top)));
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+// On a canvas that lies where its pixels lie in the window, so that the runs are rasterised just as they would be.
+void GlRenderer::PaintLayer(KeptLayer& kept)
+{
+    kept.painted = true;
+    kept.box = WindowBoxOf(kept.runs);
+    kept.picture.reset();
+    const auto [width, height] = Size{kept.box.width, kept.box.height};
+    if (width == 0 || height == 0)
+        return;
+    const auto canvas = std::static_pointer_cast<GlTexture>(CreateRenderTarget(width, height));
+    Viewport shifted = mViewport;
+    shifted.box.x -= kept.box.x;
+    shifted.box.y -= kept.box.y;
+    for (const Run& run : kept.runs)
+        Submit(run, canvas.get(), shifted);
+    kept.picture = MakeTexture(width, height, nullptr);
+    kept.picture->SetFilter(Filter::Nearest);
+    BindFramebuffer(canvas.get());
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, width, height, 0);
+}
+
+void GlRenderer::ShowLayer(const KeptLayer& kept)
+{
+    const Box& box = kept.box;
+    if (box.width == 0 || box.height == 0)
+        return;
+    const Box& view = mViewport.box;
+    const auto pictureX = [&](int x) { return float(x - view.x) * float(mViewport.picture.width) / float(view.width); };
+    const auto pictureY = [&](int y) {
+        return float(y - view.y) * float(mViewport.picture.height) / float(view.height);
+    };
+    const float left = pictureX(box.x), right = pictureX(box.x + box.width);
+    const float bottom = pictureY(box.y), top = pictureY(box.y + box.height);
+    const auto corner = [](float x, float y, float u, float v) { return GlVertex{{x, y, u, v, Color{}}}; };
+    Run run{.texture = kept.picture, .state = {.colorBlend = kPremultiplied, .alphaBlend = kPremultiplied}};
+    run.vertices = {corner(left, bottom, 0, 0), corner(right, bottom, 1, 0), corner(right, top, 1, 1),
+                    corner(left, bottom, 0, 0), corner(right, top, 1, 1),    corner(left, top, 0, 1)};
+    Submit(run, nullptr, mViewport);
 }
 
 void GlRenderer::BindFramebuffer(const Texture* target)
@@ -326,10 +484,8 @@ void GlRenderer::BindFramebuffer(const Texture* target)
     }
 }
 
-void GlRenderer::ApplyState(const RenderState& wanted, const Texture* target)
+void GlRenderer::ApplyState(const RenderState& wanted, const Texture* target, const Viewport& view)
 {
-    const Size targetSize = target ? Size{target->Width(), target->Height()} : Size{};
-    const Viewport view = target ? Viewport(targetSize, targetSize) : mViewport;
     BindFramebuffer(target);
     if (mBound->viewport != view.box) {
         mBound->viewport = view.box;

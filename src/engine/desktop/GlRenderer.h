@@ -4,6 +4,12 @@
 //
 // Software GL pays dearly for every draw call, and the game switches between normal and additive blending for each
 // glowing cell and particle. So draws are gathered into runs, and those two blend modes share one GL state.
+//
+// It pays for every pixel too. The runs of a layer are held back until its end and compared with the last frame's.
+// Once they come twice the same, they are painted into a picture of the layer's size, and that picture is shown for
+// as long as they stay the same. As both blend modes are premultiplied there, the picture blends as its runs would.
+// Software GL finishes all that a frame has drawn so far before it draws from a texture that has been a render
+// target, which stalls the frame; so the picture is painted on a render target and then copied into a plain texture.
 #pragma once
 
 #include "engine/Files.h"
@@ -34,6 +40,8 @@ public:
     std::shared_ptr<Texture> Upload(const Pixels& pixels);
     std::shared_ptr<Texture> CreateRenderTarget(int width, int height) override;
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices) override;
+    void BeginLayer(Layer& layer) override;
+    void EndLayer() override;
 
 private:
     class GlTexture;
@@ -42,6 +50,7 @@ private:
         Vertex plain;
         std::uint8_t premultiply = 0; // 255: the shader multiplies the colour by the alpha
         std::uint8_t cover = 255;     // 0: the shader gives no alpha, so that the colour is added
+        bool operator==(const GlVertex&) const = default;
     };
 
     // Triangles that can go to GL in one call.
@@ -49,15 +58,26 @@ private:
         std::shared_ptr<const GlTexture> texture;
         std::shared_ptr<const GlTexture> target;
         RenderState state;
+        Filter filter = Filter::Linear; // the texture's, for a run that a layer holds
+        std::uint64_t paintings = 0;    // how often the texture had been painted then
         std::vector<GlVertex> vertices;
+        bool operator==(const Run&) const = default;
     };
+    struct KeptLayer;
 
     std::shared_ptr<Texture> CreateTexture(const std::string& path) override;
     void ClearTarget() override;
 
     std::shared_ptr<GlTexture> MakeTexture(int width, int height, const void* rgba);
     void BindFramebuffer(const Texture* target);
-    void ApplyState(const RenderState& wanted, const Texture* target);
+    void ApplyState(const RenderState& wanted, const Texture* target, const Viewport& view);
+    void Submit(const Run& run, const Texture* target, const Viewport& view);
+    // Lets the held runs go to GL as they are, and keeps no picture of them this frame.
+    void ReleaseLayer();
+    static bool CanKeep(const Run& run);
+    Box WindowBoxOf(const std::vector<Run>& runs) const;
+    void PaintLayer(KeptLayer& kept);
+    void ShowLayer(const KeptLayer& kept);
     void ApplyScissor(bool test, Box box);
     void ApplyAlphaWrites(bool on);
     void BindTexture(const GlTexture& texture);
@@ -71,6 +91,8 @@ private:
     std::shared_ptr<GlTexture> mWhite;
     std::vector<std::weak_ptr<GlTexture>> mDecoding;
     Run mRun;
+    KeptLayer* mLayer = nullptr; // while one is open
+    std::vector<Run> mHeldRuns;  // of the open layer
 
     // What the context holds now. Textures share it: they must know whether the context is still there when they go,
     // and that their names may be handed out again.

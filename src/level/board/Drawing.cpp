@@ -76,7 +76,9 @@ void GameBoard::DrawPlay(Graphics* g)
 
 void GameBoard::DrawJewelry(Graphics* g) const
 {
+    g->BeginStillLayer(mJewelryLayer);
     mPuzzle.DrawJewelry(g, kNoDarkness, true, kOwnAlpha, 0, 0, 1, false);
+    g->EndStillLayer();
     mPuzzle.DrawAdd(g, kNoDarkness, true, kOwnAlpha);
 }
 

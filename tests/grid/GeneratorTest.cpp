@@ -181,6 +181,23 @@ TEST(Conversion, KeepsWhatAPieceIsOnTheOtherLatticeAndBack)
     }
 }
 
+TEST(Conversion, APearlStaysAPearlOfItsColourAndWorth)
+{
+    auto pearl = std::make_unique<Grid>();
+    piece::Begin(*pearl);
+    piece::MakePearl(*pearl, GEM_SAPPHIRE);
+    piece::Polish(*pearl, POLISH_NORMAL);
+    Settle(*pearl);
+    for (int type : {GRID_DIAMONDS, GRID_TRIANGLES}) {
+        pearl->ConvertPiece(type);
+        const Cell& cell = pearl->mCells[pearl->mFirstCell];
+        EXPECT_EQ(std::tuple(pearl->mFilledCount, pearl->mPearl, cell.mPearlSet, cell.mContent, cell.mWidth),
+                  std::tuple(1, 1, 1, GEM_SAPPHIRE, 12));
+        EXPECT_STREQ(pearl->mName, "Pearl");
+        EXPECT_EQ(pearl->mValue, 150);
+    }
+}
+
 TEST(Conversion, AMixedGemIsRecutFromItsFirstCellAndAnOpal)
 {
     const GridPtr piece = Special(GRID_TRIANGLES, SPECIAL_MIXED_GEM, GEM_RUBY, 2);

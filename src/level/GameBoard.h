@@ -343,6 +343,7 @@ public:
     // Jewel case and amulets
     std::array<JewelCaseSlot, kJewelCasePlaces> mJewelCase{};
     std::array<RecordedPicture, kJewelCasePlaces> mCaseSlotImages;
+    engine::Layer mCaseLayer; // the case as drawn, which changes far less often
     RecordedPicture mCasePieceImage{120, 120};
     std::array<AmuletSlot, kEnemyKindCount> mAmuletSlots{};
     int mAmuletFlightTicks = 0;

@@ -120,6 +120,7 @@ void GameBoard::DrawHolder(Graphics* g, const BeltHolder& holder) const
 
 void GameBoard::DrawJewelCase(Graphics* g)
 {
+    g->BeginStillLayer(mCaseLayer);
     for (int place = 0; place < kJewelCasePlaces; ++place) {
         const JewelCaseSlot& slot = mJewelCase[place];
         const Grid* piece = PieceInCase(place);
@@ -138,6 +139,7 @@ void GameBoard::DrawJewelCase(Graphics* g)
             g->DrawImage(mCaseSlotImages[place].Image(), x, y);
         }
     }
+    g->EndStillLayer();
 }
 
 void GameBoard::DrawWorkingEye(Graphics* g, const Grid& scroll, const JewelCaseSlot& slot)

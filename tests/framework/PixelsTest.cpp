@@ -1,7 +1,10 @@
 // What real OpenGL makes of the three drawing contexts.
 #include "framework/BufferedGraphics.h"
+#include "framework/DrawScopes.h"
 #include "framework/Fixtures.h"
 #include "framework/LegacyGraphics.h"
+
+#include <functional>
 
 namespace {
 
@@ -157,10 +160,84 @@ TEST_F(RealGl, APieShowsItsSectorCounterClockwiseFromTheRight)
         CountDifferences(pie(-10, 1000), Frame<Graphics>([&](Graphics& g) { g.DrawImage(mPicture.get(), 0, 0); })), 0);
 }
 
+void PaintStillLayer(Graphics& g, engine::Layer& layer, const std::function<void(Graphics&)>& layerDraws)
+{
+    g.BeginStillLayer(layer);
+    layerDraws(g);
+    g.EndStillLayer();
+}
+
+// Normal, additive and tinted draws over a background, some of them clipped and scaled.
+void PaintMixedDraws(Graphics& g, PCImage* picture, float x)
+{
+    g.DrawImageScaledF(picture, x, 30, 3, 4, 0, 0);
+    g.PushState();
+    g.SetClipRect(0, 0, 150, 120);
+    g.SetScale(2, 2, 0, 0);
+    g.DrawImageRotatedF(picture, x / 2 + 20, 40, 30, 5, 3);
+    g.ResetScale();
+    g.PopState();
+    const Tinted tinted(&g, 255, 128, 0, 128);
+    g.DrawImage(picture, 100, 100);
+    const Additive additive(&g);
+    g.DrawImageScaledF(picture, 110, 110, 2, 2, 0, 0);
+}
+
+// The first frame draws the layer as it is, the second paints and shows it, the third only shows it.
+TEST_F(RealGl, AStillLayerLooksAsItsDraws)
+{
+    engine::Layer layer;
+    float x = 40;
+    const auto frame = [&](bool inLayer) {
+        return Frame<Graphics>([&](Graphics& g) {
+            g.DrawImageScaledF(mPicture.get(), 0, 0, 8, 16, 0, 0);
+            const auto draws = [&](Graphics& inner) { PaintMixedDraws(inner, mPicture.get(), x); };
+            inLayer ? PaintStillLayer(g, layer, draws) : draws(g);
+            g.DrawImage(mPicture.get(), 120, 120);
+        });
+    };
+    const engine::Pixels expected = frame(false);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(CountDifferences(expected, frame(true)), 0) << "frame " << repeat;
+    x = 60;
+    EXPECT_EQ(CountDifferences(frame(false), frame(true)), 0);
+}
+
+// A render target can change behind draws that stay the same.
+TEST_F(RealGl, AStillLayerShowsARepaintedTarget)
+{
+    engine::Layer layer;
+    PCImage target(32, 16);
+    const auto frame = [&] {
+        return Frame<Graphics>([&](Graphics& g) {
+            PaintStillLayer(g, layer, [&](Graphics& inner) { inner.DrawImage(&target, 10, 10); });
+        });
+    };
+    Record(target, [&](BufferedGraphics& g) { g.DrawImage(mPicture.get(), 0, 0); });
+    frame();
+    ASSERT_EQ(frame().At(12, 12), kRed);
+    Record(target, [](BufferedGraphics&) {});
+    EXPECT_EQ(frame().At(12, 12), kBlack);
+}
+
 class RealGlInAWideWindow : public RealGl {
 protected:
     RealGlInAWideWindow() : RealGl({4 * kSide, 2 * kSide}) {}
 };
+
+TEST_F(RealGlInAWideWindow, AStillLayerLiesWhereItsDrawsWould)
+{
+    engine::Layer layer;
+    const auto frame = [&](bool inLayer) {
+        return Frame<Graphics>([&](Graphics& g) {
+            const auto draws = [&](Graphics& inner) { PaintMixedDraws(inner, mPicture.get(), 50); };
+            inLayer ? PaintStillLayer(g, layer, draws) : draws(g);
+        });
+    };
+    const engine::Pixels expected = frame(false);
+    frame(true);
+    EXPECT_EQ(CountDifferences(expected, frame(true)), 0);
+}
 
 TEST_F(RealGlInAWideWindow, QuadsKeepTheClipThatTheyWereDrawnUnder)
 {

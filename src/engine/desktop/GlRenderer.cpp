@@ -378,7 +378,7 @@ void GlRenderer::EndLayer()
         return;
     Flush();
     KeptLayer& kept = *std::exchange(mLayer, nullptr);
-    const bool keepable = std::ranges::all_of(mHeldRuns, [this](const Run& run) { return CanKeep(run); });
+    const bool keepable = std::ranges::all_of(mHeldRuns, CanKeep);
     if (keepable && SameView(kept.viewport, mViewport) && kept.runs == mHeldRuns) {
         if (!kept.painted)
             PaintLayer(kept);

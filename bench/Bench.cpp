@@ -11,6 +11,7 @@
 #include "support/Staging.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -34,6 +35,7 @@ struct Results {
     double shownCpu, hiddenCpu; // percent of one core; negative when the window never went
     Spread bareFrame, ownWork, wholeFrame, glitterFrame;
     int level, textureSwitches;
+    char slowestStage[16];
 };
 
 template <typename Work>
@@ -143,14 +145,28 @@ void MeasureWholeGame(Results& results)
     });
     game->WholeFrames(6 * HeadlessEngine::kFramesPerSecond);
 
-    for (const Stage& stage : EveryStage()) {
-        const int level = LevelFor(stage, results.level);
-        StageJourney(RichJourney(level, GAME_MODE_RELAXED));
-        results.slowestSwitch = std::max(results.slowestSwitch, Milliseconds([&] {
-                                             stage.open(level);
-                                             game->WholeFrames();
-                                         }));
-        game->WholeFrames(10);
+    // The whole round of switches three times, since a busy machine may slow any one of them; the slowest median
+    // counts.
+    constexpr int kRounds = 3;
+    const std::span stages = EveryStage();
+    std::vector<std::array<double, kRounds>> times(stages.size());
+    for (int round = 0; round < kRounds; ++round) {
+        for (size_t i = 0; i < stages.size(); ++i) {
+            const int level = LevelFor(stages[i], results.level);
+            StageJourney(RichJourney(level, GAME_MODE_RELAXED));
+            times[i][size_t(round)] = Milliseconds([&] {
+                stages[i].open(level);
+                game->WholeFrames();
+            });
+            game->WholeFrames(10);
+        }
+    }
+    for (size_t i = 0; i < stages.size(); ++i) {
+        std::ranges::sort(times[i]);
+        if (const double median = times[i][kRounds / 2]; median > results.slowestSwitch) {
+            results.slowestSwitch = median;
+            std::snprintf(results.slowestStage, sizeof results.slowestStage, "%s", stages[i].name);
+        }
     }
 
     EnterPlay(*game, results.level);
@@ -262,7 +278,8 @@ void Print(const Results& r)
     std::printf("| Texture switches in a frame | at most %d | 60 |\n", r.textureSwitches);
     std::printf("| Start to first frame | %.0f ms more than the bare window's %.0f ms | 150 ms |\n",
                 r.gameStart - r.bareStart, r.bareStart);
-    std::printf("| The slowest screen switch, with its first frame | %.0f ms | 100 ms |\n", r.slowestSwitch);
+    std::printf("| The slowest screen switch, with its first frame | %.0f ms (%s), the median of 3 rounds | 100 ms |\n",
+                r.slowestSwitch, r.slowestStage);
     std::printf("| Peak memory | %.0f MB above the bare window's %.0f MB | 64 MB |\n", r.gameMemory - r.bareMemory,
                 r.bareMemory);
     std::printf("| Growth over 76 more levels | %.1f MB | none |\n", r.memoryGrowth);

@@ -129,8 +129,8 @@ void FlyingText::AddParticle(float count)
         const float y = mY + (mImage ? mHeight / 2 : 5) + s * (Rand(mImage ? 0.6f : 0.8f) + 0.1f) * mHeight / 2;
         auto& sparkle = mBoard->mParticles.spawn<MovingAnimationParticle>(x, y, &mTrailAnim);
         sparkle.setAnimationSpeed(mImage ? 1.4f : 1.7f);
-        sparkle.setSrcVector(c / 11 + Rand(c / 7), s / 12 + Rand(s / 8));
-        sparkle.setDstVector(c / 20 + Rand(c / 14), s / 24 + Rand(s / 16));
+        sparkle.setSrcVector({c / 11 + Rand(c / 7), s / 12 + Rand(s / 8)});
+        sparkle.setDstVector({c / 20 + Rand(c / 14), s / 24 + Rand(s / 16)});
         sparkle.setColor(255, 216, 0);
         sparkle.setAdditive(true);
     }

@@ -212,7 +212,7 @@ void GameSign::AddParticleBad(int count)
         const float x = mX + mWobbleX + Width() / 2 - image->GetCelWidth() / 2 + 0.4f * c * Width();
         const float y = mY + mWobbleY + mSwing + Height() / 2 - image->GetCelHeight() / 2 + 0.3f * s * Height();
         auto& smoke = mOwnParticles.spawn<MovingFadingAnimationParticle>(x, y, &mParticleAnim);
-        smoke.setSrcVector(0.2f * c + Rand(c / 5), 0.2f * s + Rand(s / 5));
+        smoke.setSrcVector({0.2f * c + Rand(c / 5), 0.2f * s + Rand(s / 5)});
         smoke.setDstVector(c / 8, s / 8);
         smoke.setAnimationSpeed(0.8f + Rand(0.8f));
         smoke.setSpeed(3);

@@ -97,7 +97,7 @@ private:
     void Dissolve(int denseDust, int thinDust, float step);
     void DrawPicture(Graphics* g, float alpha) const;
     void DrawGoldenEye(Graphics* g) const;
-    MovingFadingAnimationParticle& SpawnDust(float x, float y);
+    MovingFadingAnimationParticle& SpawnDust(Vector2 offset);
     void AddTrailDust();
     void AddBurstDust();
     float CentreX() const { return mX + mWobbleX; }

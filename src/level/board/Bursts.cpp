@@ -21,11 +21,10 @@ float HalfOf(int size)
 }
 
 // Flies outwards, and slows down as it fades.
-MovingFadingParticle& Fling(ParticleManager& layer, PCImage* image, int cel, float x, float y, Direction way,
-                            float speed)
+MovingFadingParticle& Fling(ParticleManager& layer, PCImage* image, int cel, Vector2 at, Direction way, float speed)
 {
-    auto& particle = layer.spawn<MovingFadingParticle>(x, y, image, cel);
-    particle.setSrcVector(way.c * speed + Rand(way.c / 5), way.s * speed + Rand(way.s / 5));
+    auto& particle = layer.spawn<MovingFadingParticle>(at.x, at.y, image, cel);
+    particle.setSrcVector({way.c * speed + Rand(way.c / 5), way.s * speed + Rand(way.s / 5)});
     particle.setDstVector(way.c / 5, way.s / 5);
     return particle;
 }
@@ -67,9 +66,11 @@ void GameBoard::AddSplinters(const BRRect& cellBox, int color)
     const int firstCel = std::max(color - GEM_GOLD, 0) * kSplinterCelsPerColor;
     for (int i = 0; i < 50; ++i) {
         const Direction way = RandomDirection();
-        auto& splinter = Fling(mParticles, IMAGE_PARTICLE_SPLITTER, firstCel + Rand(kSplinterCelsPerColor),
-                               centre.x + way.c * Rand(HalfOf(cellBox.width)),
-                               centre.y + way.s * Rand(HalfOf(cellBox.height)), way, 0.5f);
+        const int cel = firstCel + Rand(kSplinterCelsPerColor);
+        auto& splinter =
+            Fling(mParticles, IMAGE_PARTICLE_SPLITTER, cel,
+                  {centre.x + way.c * Rand(HalfOf(cellBox.width)), centre.y + way.s * Rand(HalfOf(cellBox.height))},
+                  way, 0.5f);
         splinter.setSpeed(6);
         splinter.setPause(Rand(3.f));
         splinter.setAdditive(OneIn(10));
@@ -82,9 +83,11 @@ void GameBoard::AddEggStars(const Grid& piece)
     const Point centre = CentreOf(BoxOf(piece));
     for (int i = 0; i < 50; ++i) {
         const Direction way = RandomDirection();
-        auto& star = Fling(mParticles, image, RandomCel(image),
-                           centre.x - image->GetCelWidth() + way.c * Rand(HalfOf(piece.mWidth)),
-                           centre.y - image->GetCelHeight() + way.s * Rand(HalfOf(piece.mHeight)), way, 1.5f);
+        const int cel = RandomCel(image);
+        auto& star = Fling(mParticles, image, cel,
+                           {centre.x - image->GetCelWidth() + way.c * Rand(HalfOf(piece.mWidth)),
+                            centre.y - image->GetCelHeight() + way.s * Rand(HalfOf(piece.mHeight))},
+                           way, 1.5f);
         star.setSpeed(8);
         star.setPause(Rand(5.f));
         star.setAdditive(true);
@@ -111,8 +114,8 @@ Vector2 GameBoard::AddGoldSparkles(const Cell& cell, int count)
         const float y = centre.y + s * (Rand(scatter) + 0.15f) * cell.mHeight / 2;
         last = {x, y};
         auto& sparkle = mParticles.spawn<MovingFadingAnimationParticle>(x, y, &mGoldSparkleAnim);
-        sparkle.setSrcVector(c / 3 + Rand(c / 2), s / 3 + Rand(s / 2));
-        sparkle.setDstVector(c / 10 + Rand(c / 4), s / 10 + Rand(s / 4));
+        sparkle.setSrcVector({c / 3 + Rand(c / 2), s / 3 + Rand(s / 2)});
+        sparkle.setDstVector({c / 10 + Rand(c / 4), s / 10 + Rand(s / 4)});
         sparkle.setAnimationSpeed(1 + Rand(5.f));
         sparkle.setSpeed(2);
         sparkle.setAdditive(true);
@@ -131,14 +134,15 @@ void GameBoard::GoldGlitter(GlitterKind kind)
         const Direction way = RandomDirection();
         const float dx = way.c * std::sqrt(width) / 17;
         const float dy = way.s * std::sqrt(height) / 17;
-        auto& glitter = mParticles.spawn<MovingFadingAnimationParticle>(centre.x + dx * Rand(reach.x),
-                                                                        centre.y + dy * Rand(reach.y), &mGlitterAnim);
-        glitter.setSrcVector(dx / 1.3f + Rand(dx / 3), dy / 1.3f + Rand(dy / 3));
-        glitter.setDstVector(dx / 1.8f + Rand(dx / 5), dy / 1.8f + Rand(dy / 5));
+        const Vector2 at{centre.x + dx * Rand(reach.x), centre.y + dy * Rand(reach.y)};
+        auto& glitter = mParticles.spawn<MovingFadingAnimationParticle>(at.x, at.y, &mGlitterAnim);
+        glitter.setSrcVector({dx / 1.3f + Rand(dx / 3), dy / 1.3f + Rand(dy / 3)});
+        glitter.setDstVector({dx / 1.8f + Rand(dx / 5), dy / 1.8f + Rand(dy / 5)});
         glitter.setFadePause(std::max(static_cast<int>(std::max(width, height) / 3.25f), 100));
         glitter.setAnimationSpeed(1 + Rand(5.f));
         glitter.setPause(Rand(30.f));
-        glitter.setPulse(96 + Rand(64.f), 8 + Rand(48.f));
+        const float glow = 96 + Rand(64.f);
+        glitter.setPulse(glow, 8 + Rand(48.f));
         glitter.setAdditive(additive);
     };
     for (int left = std::max((mPuzzle.mWidth + mPuzzle.mHeight) / (isWin ? 2 : 3), 150); left > 0; --left) {
@@ -154,9 +158,11 @@ void GameBoard::LevelCompleteScoreEffect(int count, bool delayed)
     PCImage* image = IMAGE_PARTICLE_STARS;
     for (int i = 0; i < count; ++i) {
         const Direction way = RandomDirection();
-        auto& star = Fling(mParticles2, image, RandomCel(image),
-                           294 - image->GetCelWidth() / 2 + way.c * (0.4f + Rand(0.1f)) * 90,
-                           112 - image->GetCelHeight() / 2 + way.s * (0.4f + Rand(0.1f)) * 10, way, 1 / 3.f);
+        const int cel = RandomCel(image);
+        auto& star = Fling(mParticles2, image, cel,
+                           {294 - image->GetCelWidth() / 2 + way.c * (0.4f + Rand(0.1f)) * 90,
+                            112 - image->GetCelHeight() / 2 + way.s * (0.4f + Rand(0.1f)) * 10},
+                           way, 1 / 3.f);
         star.setSpeed(6);
         star.setAdditive(true);
         star.setPause(delayed ? Rand(200.f) : 0);
@@ -172,14 +178,14 @@ void GameBoard::BurnUp()
         const Direction way = RandomDirection();
         const float dx = way.c * std::sqrt(static_cast<float>(width)) / 10;
         const float dy = way.s * std::sqrt(static_cast<float>(height)) / 10;
-        auto& flame = mParticles.spawn<MovingFadingParticle>(centre.x - 20 - dx * FlameRing(width),
-                                                             centre.y - 20 - dy * FlameRing(height),
-                                                             IMAGE_DRAGON_PARTICLE_FIRE, 0);
-        flame.setSrcVector(dx / 4 + Rand(dx / 4), dy / 4 + Rand(dy / 4));
-        flame.setDstVector(dx / 4 + Rand(dx / 5), dy / 4 + Rand(dy / 5));
+        const Vector2 at{centre.x - 20 - dx * FlameRing(width), centre.y - 20 - dy * FlameRing(height)};
+        auto& flame = mParticles.spawn<MovingFadingParticle>(at.x, at.y, IMAGE_DRAGON_PARTICLE_FIRE, 0);
+        flame.setSrcVector({dx / 4 + Rand(dx / 4), dy / 4 + Rand(dy / 4)});
+        flame.setDstVector({dx / 4 + Rand(dx / 5), dy / 4 + Rand(dy / 5)});
         flame.setFadePause(static_cast<int>(13 * std::sqrt(static_cast<float>(std::max(width, height)))));
         flame.setSpeed(2);
-        flame.setPulse(64 + Rand(64.f), 8 + Rand(32.f));
+        const float glow = 64 + Rand(64.f);
+        flame.setPulse(glow, 8 + Rand(32.f));
         flame.setAdditive(true);
     }
 }

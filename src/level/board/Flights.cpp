@@ -101,8 +101,9 @@ void GameBoard::FlyAmuletAtEnemy(int kind)
 
 void GameBoard::FlyCoin(ParticleManager& layer, float x, float y, int sparkles)
 {
-    const CubicBezierCurve curve =
-        CurveThrough({x, y}, Somewhere(50, 150, 100, 300), Somewhere(150, 50, 300, 100), kPurse);
+    const Vector2 via1 = Somewhere(50, 150, 100, 300);
+    const Vector2 via2 = Somewhere(150, 50, 300, 100);
+    const CubicBezierCurve curve = CurveThrough({x, y}, via1, via2, kPurse);
     layer.append<BCParticles>(x, y, curve, IMAGE_COIN_SMALL, IMAGE_PARTICLE_STARS, &mThiefAnim, 4, sparkles, false,
                               nullptr, false);
 }
@@ -110,9 +111,10 @@ void GameBoard::FlyCoin(ParticleManager& layer, float x, float y, int sparkles)
 void GameBoard::FlyDustToMeter(int x, int y, int density, float speed)
 {
     const Vector2 from = DustCorner(x, y);
-    const CubicBezierCurve curve =
-        OneIn(2) ? CurveThrough(from, Somewhere(150, 50, 200, 150), Somewhere(30, 150, 150, 200), kBonusMeter)
-                 : CurveThrough(from, Somewhere(200, 450, 150, 150), Somewhere(30, 400, 150, 100), kBonusMeter);
+    const bool overTheTop = OneIn(2);
+    const Vector2 via1 = overTheTop ? Somewhere(150, 50, 200, 150) : Somewhere(200, 450, 150, 150);
+    const Vector2 via2 = overTheTop ? Somewhere(30, 150, 150, 200) : Somewhere(30, 400, 150, 100);
+    const CubicBezierCurve curve = CurveThrough(from, via1, via2, kBonusMeter);
     FlyDust(from, curve, density, speed);
 }
 

@@ -76,8 +76,8 @@ void GameBoard::AddFairyParticle()
     const float sideways = Either(-1, 1);
     const float down = OneIn(10) ? -1 : 1;
     auto& sparkle = mParticles.spawn<MovingAnimationParticle>(x, y, &mFairyParticleAnim);
-    sparkle.setSrcVector(sideways * Rand(0.25f), down * (Rand(0.1f) + 0.1f));
-    sparkle.setDstVector(sideways * Rand(0.6f), -down * (Rand(0.25f) + 0.3f));
+    sparkle.setSrcVector({sideways * Rand(0.25f), down * (Rand(0.1f) + 0.1f)});
+    sparkle.setDstVector({sideways * Rand(0.6f), -down * (Rand(0.25f) + 0.3f)});
     Light(sparkle, {255, 255, 192}, 0.13f + Rand(0.05f));
 }
 
@@ -87,12 +87,12 @@ void GameBoard::AddPieceGlitter(const Grid& piece)
         return;
     const auto [c, s] = RandomDirection();
     const Point centre = CentreOf(BoxOf(piece));
-    auto& glitter = (piece.mHeld ? mParticles2 : mParticles3)
-                        .spawn<MovingAnimationParticle>(centre.x + c * (Rand(0.55f) + 0.3f) * piece.mWidth / 2,
-                                                        centre.y + s * (Rand(0.55f) + 0.3f) * piece.mHeight / 2,
-                                                        &mFairyParticleAnim);
-    glitter.setSrcVector(c / 11 + Rand(c / 7), s / 12 + Rand(s / 8));
-    glitter.setDstVector(c / 20 + Rand(c / 14), s / 24 + Rand(s / 16));
+    const Vector2 at{centre.x + c * (Rand(0.55f) + 0.3f) * piece.mWidth / 2,
+                     centre.y + s * (Rand(0.55f) + 0.3f) * piece.mHeight / 2};
+    auto& glitter =
+        (piece.mHeld ? mParticles2 : mParticles3).spawn<MovingAnimationParticle>(at.x, at.y, &mFairyParticleAnim);
+    glitter.setSrcVector({c / 11 + Rand(c / 7), s / 12 + Rand(s / 8)});
+    glitter.setDstVector({c / 20 + Rand(c / 14), s / 24 + Rand(s / 16)});
     glitter.mSubPixel = true;
     const auto tint = std::ranges::find(kGemTints, std::string_view(piece.mName), &GemTint::pieceName);
     Light(glitter, tint != kGemTints.end() ? tint->ofPiece : Tint{}, GlitterSpeed(piece));
@@ -105,8 +105,8 @@ void GameBoard::AddSlotGlitter(const Cell& slot)
     const float reach = mGridType == GRID_DIAMONDS ? Rand(0.3f) + 0.35f : Rand(0.25f) + 0.25f;
     auto& glitter = mParticles.spawn<MovingAnimationParticle>(
         centre.x + c * reach * slot.mWidth / 2, centre.y + s * reach * slot.mHeight / 2, &mFairyParticleAnim);
-    glitter.setSrcVector(c / 16 + Rand(c / 14), s / 20 + Rand(s / 16));
-    glitter.setDstVector(Rand(c / 16), Rand(s / 20));
+    glitter.setSrcVector({c / 16 + Rand(c / 14), s / 20 + Rand(s / 16)});
+    glitter.setDstVector({Rand(c / 16), Rand(s / 20)});
     const auto tint = std::ranges::find(kGemTints, slot.mContent, &GemTint::slotKind);
     Light(glitter, tint != kGemTints.end() ? tint->ofSlot : Tint{}, 0.4f);
 }
@@ -117,8 +117,9 @@ void GameBoard::AddMeterBubble()
     if (mMeterFill < 6 || mTickCount % 10 != 0 || !(OneIn(8) || (mMeterGlow != 0 && OneIn(8))))
         return;
     const float drift = (Rand(0.2f) - 0.1f) * 0.5f;
-    auto& bubble =
-        mParticles4.spawn<MovingFadingParticle>(38 + Rand(50.f), 449 + Rand(3.f), IMAGE_PARTICLE_BUBBLES, Rand(3));
+    const Vector2 at{38 + Rand(50.f), 449 + Rand(3.f)};
+    const int cel = Rand(3);
+    auto& bubble = mParticles4.spawn<MovingFadingParticle>(at.x, at.y, IMAGE_PARTICLE_BUBBLES, cel);
     bubble.setSrcVector(drift, -0.2f - Rand(0.1f));
     bubble.setDstVector(-drift, -0.1f - Rand(0.05f));
     bubble.setSpeed(0.2f + Rand(0.3f));
@@ -129,7 +130,8 @@ void GameBoard::AddMeterBubble()
 void GameBoard::AddProgressBubbles(float barWidth, bool counting)
 {
     const auto addBubble = [this](float x) {
-        auto& bubble = mParticles.spawn<FadingParticle>(x, 64 + Rand(14.f), IMAGE_PARTICLE_BUBBLES_SMALL, Rand(3));
+        const float y = 64 + Rand(14.f);
+        auto& bubble = mParticles.spawn<FadingParticle>(x, y, IMAGE_PARTICLE_BUBBLES_SMALL, Rand(3));
         bubble.setFadeInAndOut(true);
         bubble.setSpeed(3);
         bubble.setAdditive(true);

@@ -38,7 +38,7 @@ void Enemy::AddParticle(int count)
         const float x = Centre().x + mWobbleX - image->GetCelWidth() / 2 + c * mImage->GetWidth() / 4;
         const float y = Centre().y + mWobbleY - image->GetCelHeight() / 2 + s * mImage->GetHeight() / 4;
         auto& sparkle = mBoardParticles->spawn<MovingFadingAnimationParticle>(x, y, &mParticleAnim);
-        sparkle.setSrcVector(0.8f * c + Rand(c / 3), 0.8f * s + Rand(s / 3));
+        sparkle.setSrcVector({0.8f * c + Rand(c / 3), 0.8f * s + Rand(s / 3)});
         sparkle.setDstVector(c / 3, s / 3);
         sparkle.setAnimationSpeed(0.8f + Rand(0.8f));
         sparkle.setSpeed(5);

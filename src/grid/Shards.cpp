@@ -18,7 +18,7 @@ void ScatterShards(ParticleManager& particles, const Grid& jewelry, const Cell& 
             static_cast<float>(jewelry.ScreenY(cell) + halfHeight) + s * static_cast<float>(Rand(halfHeight));
         const int cel = kShardShapes * (color - GEM_GOLD) + Rand(kShardShapes);
         auto& shard = particles.spawn<MovingFadingParticle>(x, y, IMAGE_PARTICLE_SPLITTER, cel);
-        shard.setSrcVector(c / 2 + Rand(c / 5), s / 2 + Rand(s / 5));
+        shard.setSrcVector({c / 2 + Rand(c / 5), s / 2 + Rand(s / 5)});
         shard.setDstVector(c / 5, s / 5);
         shard.setSpeed(6);
         shard.setPause(Rand(3.0f));

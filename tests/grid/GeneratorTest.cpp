@@ -46,7 +46,10 @@ TEST_F(Generator, EndsForEveryMaskAndKeepsToIt)
         mPiece.mAllowedScrolls = Rand(128);
         mContext.level = Rand(4) ? 1 + Rand(76) : 1;
         const int wanted = Rand(10) ? Rand(9) - 1 : WANTED_PEARL;
-        mPiece.SetPiece(Rand(Grid::ShapeCount(mPiece.mType)), false, Rand(2), Rand(3), wanted, mContext);
+        const int shape = Rand(Grid::ShapeCount(mPiece.mType));
+        const bool noGold = Rand(2) == 1;
+        const int polishMode = Rand(3);
+        mPiece.SetPiece(shape, false, noGold, polishMode, wanted, mContext);
         SCOPED_TRACE(testing::Message() << "mask " << mask << ": " << mPiece.mName);
 
         if (mPiece.mFabergeEgg) {

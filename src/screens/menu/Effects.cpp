@@ -52,7 +52,7 @@ void MainMenu::AddParticle()
     const float y =
         mFrameY - IMAGE_PARTICLE_GOLDDUST->GetCelHeight(0) / 2 + s * 0.6f * (MAINMENU_FRAME->GetHeight() / 2);
     auto& dust = mGoldDust.spawn<MovingFadingAnimationParticle>(x, y, &mGoldDustAnimation);
-    dust.setSrcVector(c / 4 + Rand(c / 6), s / 4 + Rand(s / 6));
+    dust.setSrcVector({c / 4 + Rand(c / 6), s / 4 + Rand(s / 6)});
     dust.setDstVector(c / 8, s / 8);
     dust.setAnimationSpeed(0.6f + Rand(0.4f));
     dust.mSubPixel = true;

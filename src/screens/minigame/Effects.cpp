@@ -29,7 +29,8 @@ void MiniGame::BurstStars(const StarBurst& burst, int centreX, int centreY, int 
         const float y = top + s * Rand(height / 2.0f);
         auto& star =
             mParticles.spawn<MovingFadingParticle>(x, y, IMAGE_PARTICLE_STARS, RandomCel(IMAGE_PARTICLE_STARS));
-        star.setSrcVector(c * burst.speed + Rand(c * burst.speedSpread), s * burst.speed + Rand(s * burst.speedSpread));
+        star.setSrcVector(
+            {c * burst.speed + Rand(c * burst.speedSpread), s * burst.speed + Rand(s * burst.speedSpread)});
         star.setDstVector(c * burst.endSpeed, s * burst.endSpeed);
         star.setSpeed(burst.fadeSpeed);
         star.setPause(burst.pause + Rand(burst.pauseSpread));

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
@@ -24,6 +25,9 @@
 namespace {
 
 constexpr int kFrames = 1000;
+// Rounds of a bare window and then the level, since a busy machine slows whatever runs at the time: the round with the
+// median share counts. The first round is that of the other measurements.
+constexpr int kFrameRounds = 3;
 
 struct Spread {
     double median = 0;
@@ -33,7 +37,10 @@ struct Spread {
 struct Results {
     double bareStart, bareMemory, gameStart, gameMemory, memoryGrowth, slowestSwitch;
     double shownCpu, hiddenCpu; // percent of one core; negative when the window never went
-    Spread bareFrame, ownWork, wholeFrame, glitterFrame;
+    Spread ownWork, glitterFrame;
+    std::array<double, kFrameRounds> bareRounds; // median frames
+    std::array<Spread, kFrameRounds> levelRounds;
+    int round;
     int level, textureSwitches;
     char slowestStage[16];
 };
@@ -95,25 +102,45 @@ void EnterPlay(GameDriver& game, int level)
     game.Frames(20 * HeadlessEngine::kFramesPerSecond);
 }
 
+void BareFrame(HeadlessEngine& engine, const PCImage& background)
+{
+    engine.BeginFrame();
+    Graphics g(VirtualCanvas::kWidth, VirtualCanvas::kHeight);
+    g.DrawImage(&background, 0, 0);
+    g.FlushQuads();
+    engine.Present();
+    engine.Gl().Finish();
+}
+
 void MeasureBareWindow(Results& results)
 {
     std::optional<HeadlessEngine> engine;
     std::optional<PCImage> background;
-    const auto frame = [&] {
-        engine->BeginFrame();
-        Graphics g(VirtualCanvas::kWidth, VirtualCanvas::kHeight);
-        g.DrawImage(&*background, 0, 0);
-        g.FlushQuads();
-        engine->Present();
-        engine->Gl().Finish();
-    };
+    const auto frame = [&] { BareFrame(*engine, *background); };
     results.bareStart = Milliseconds([&] {
         engine.emplace(HeadlessOptions{.realGl = true, .onDisplay = true});
         background.emplace("gamebg1.jpg", 0, true);
         frame();
     });
-    results.bareFrame = Sample(kFrames, frame);
+    results.bareRounds[0] = Sample(kFrames, frame).median;
     results.bareMemory = Megabytes("VmHWM:");
+}
+
+void MeasureBareRound(Results& results)
+{
+    HeadlessEngine engine(HeadlessOptions{.realGl = true, .onDisplay = true});
+    const PCImage background("gamebg1.jpg", 0, true);
+    results.bareRounds[size_t(results.round)] = Sample(kFrames, [&] { BareFrame(engine, background); }).median;
+}
+
+void MeasureLevelRound(Results& results)
+{
+    FullGame game;
+    game.Launch<AppDelegate>();
+    game.Frames(6 * HeadlessEngine::kFramesPerSecond);
+    EnterPlay(game, results.level);
+    game.WholeFrames(10);
+    results.levelRounds[size_t(results.round)] = Sample(kFrames, [&] { game.WholeFrames(); });
 }
 
 void MeasureOwnWork(Results& results)
@@ -171,7 +198,7 @@ void MeasureWholeGame(Results& results)
 
     EnterPlay(*game, results.level);
     game->WholeFrames(10);
-    results.wholeFrame = Sample(kFrames, [&] { game->WholeFrames(); });
+    results.levelRounds[0] = Sample(kFrames, [&] { game->WholeFrames(); });
     gGameApp->mTransition->mGlitter = true;
     results.glitterFrame = Sample(200, [&] {
         if (gGameApp->mTransition->GetState() != TRANSITION_FADE_OUT)
@@ -271,10 +298,17 @@ void Print(const Results& r)
     std::printf("| In level %d, the largest | Measured | Aim |\n|---|---|---|\n", r.level);
     std::printf("| The game's own work per frame | median %.2f ms, 99th percentile %.2f ms | 0.2 ms, 1 ms |\n",
                 r.ownWork.median, r.ownWork.p99);
-    std::printf("| A whole frame | median %.1f ms, %.1f times the bare window's %.1f ms | 4 times |\n",
-                r.wholeFrame.median, r.wholeFrame.median / r.bareFrame.median, r.bareFrame.median);
-    std::printf("| Its 99th percentile | %.1f ms; %.1f ms in the glitter transition | 16.7 ms |\n", r.wholeFrame.p99,
-                r.glitterFrame.p99);
+    std::array<int, kFrameRounds> rounds{};
+    std::iota(rounds.begin(), rounds.end(), 0);
+    const auto share = [&](int round) { return r.levelRounds[size_t(round)].median / r.bareRounds[size_t(round)]; };
+    std::ranges::sort(rounds, {}, share);
+    const int median = rounds[kFrameRounds / 2];
+    std::printf("| A whole frame | median %.1f ms, %.1f times the bare window's %.1f ms (shares in %d rounds: %.1f to "
+                "%.1f) | 4 times |\n",
+                r.levelRounds[size_t(median)].median, share(median), r.bareRounds[size_t(median)], kFrameRounds,
+                share(rounds.front()), share(rounds.back()));
+    std::printf("| Its 99th percentile | %.1f ms; %.1f ms in the glitter transition | 16.7 ms |\n",
+                r.levelRounds[size_t(median)].p99, r.glitterFrame.p99);
     std::printf("| Texture switches in a frame | at most %d | 60 |\n", r.textureSwitches);
     std::printf("| Start to first frame | %.0f ms more than the bare window's %.0f ms | 150 ms |\n",
                 r.gameStart - r.bareStart, r.bareStart);
@@ -291,6 +325,17 @@ void Print(const Results& r)
                     r.shownCpu);
 }
 
+// In a process of its own; false when it failed.
+bool RunApart(void (*measure)(Results&), Results& results)
+{
+    if (fork() == 0) {
+        measure(results);
+        _exit(0);
+    }
+    int status = 0;
+    return wait(&status) >= 0 && status == 0;
+}
+
 } // namespace
 
 int main()
@@ -300,11 +345,11 @@ int main()
         return 1;
     Results& results = *new (shared) Results{};
     for (const auto measure : {MeasureBareWindow, MeasureOwnWork, MeasureWholeGame, MeasureGrowth, MeasureHidden}) {
-        if (fork() == 0) {
-            measure(results);
-            _exit(0);
-        }
-        if (int status = 0; wait(&status) < 0 || status != 0)
+        if (!RunApart(measure, results))
+            return 1;
+    }
+    for (results.round = 1; results.round < kFrameRounds; ++results.round) {
+        if (!RunApart(MeasureBareRound, results) || !RunApart(MeasureLevelRound, results))
             return 1;
     }
     Print(results);

@@ -13,6 +13,8 @@ constexpr int kLongestImageName = 511;
 constexpr int kLongestElementName = 63;
 constexpr int kLongestElementText = 70;
 constexpr size_t kLongestImagePath = 255;
+// Far beyond any screen, and small enough that fitting and moving a position can't overflow.
+constexpr int kFarthest = 1 << 20;
 
 // The file as it is stored, in reference units. It is read and checked whole before anything is replaced.
 class LayoutFile {
@@ -26,13 +28,17 @@ public:
     {
         width = ReadInt();
         height = ReadInt();
-        xPositions = ReadList([this] { return ReadInt(); });
-        yPositions = ReadList([this] { return ReadInt(); });
+        xPositions = ReadList([this] { return ReadPosition(); });
+        yPositions = ReadList([this] { return ReadPosition(); });
         images = ReadList([this] { return ReadText(kLongestImageName); });
         elements = ReadList([this] { return ReadElement(); });
     }
 
-    bool IsSound() const { return mReader.Ok() && mLengthsFit && width > 0 && height > 0; }
+    bool IsSound() const
+    {
+        return mReader.Ok() && mLengthsFit && mPositionsFit && width > 0 && height > 0 && width <= kFarthest &&
+               height <= kFarthest;
+    }
 
     int width = 0;
     int height = 0;
@@ -47,6 +53,13 @@ private:
         int value = 0;
         mReader.Int32(value);
         return value;
+    }
+
+    int ReadPosition()
+    {
+        const int position = ReadInt();
+        mPositionsFit = mPositionsFit && position >= -kFarthest && position <= kFarthest;
+        return position;
     }
 
     size_t ReadLength(size_t most)
@@ -77,8 +90,8 @@ private:
     {
         Element element;
         element.imageName = ReadText(kLongestImageName);
-        element.placed.x = ReadInt();
-        element.placed.y = ReadInt();
+        element.placed.x = ReadPosition();
+        element.placed.y = ReadPosition();
         element.placed.name = ReadText(kLongestElementName);
         element.placed.unnamed = element.placed.name.empty();
         element.placed.text = ReadText(kLongestElementText);
@@ -87,6 +100,7 @@ private:
 
     ByteReader mReader;
     bool mLengthsFit = true;
+    bool mPositionsFit = true;
 };
 
 // From reference units to the canvas, along one axis.

@@ -18,5 +18,6 @@ inline bool IsSoundCell(const Cell& cell, int gridType)
            InRange(cell.mX, -kFarthest, kFarthest) && InRange(cell.mY, -kFarthest, kFarthest) &&
            InRange(cell.mWidth, 0, kLargest) && InRange(cell.mHeight, 0, kLargest) && isContent(cell.mContent) &&
            isContent(cell.mRequired) && InRange(cell.mSlot, 0, CROWN_JEWEL_SLOT_BASE + kMaxSlotGroup) &&
-           InRange(cell.mPicture, 0, 2 * kFirstCrownJewel) && InRange(cell.mGroup, 0, kFarthest);
+           InRange(cell.mPicture, 0, 2 * kFirstCrownJewel) && InRange(cell.mGroup, 0, kFarthest) &&
+           InRange(cell.mPearlSlot, 0, 1) && InRange(cell.mPearlSet, 0, 1);
 }

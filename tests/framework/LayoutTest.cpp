@@ -90,8 +90,17 @@ TEST_F(Layouts, FlagsScaleOrCentreElementsButOnlyScaleGuides)
 TEST_F(Layouts, ADamagedFileIsRefusedAndTheOldLayoutKept)
 {
     std::vector<std::vector<std::uint8_t>> damaged;
-    const std::pair<size_t, Field> changes[] = {
-        {0, 0}, {1, 0}, {2, -1}, {2, 2'000'000'000}, {7, -5}, {14, std::string(64, 'n')}, {15, std::string(71, 't')}};
+    const std::pair<size_t, Field> changes[] = {{0, 0},
+                                                {1, 0},
+                                                {2, -1},
+                                                {2, 2'000'000'000},
+                                                {7, -5},
+                                                {14, std::string(64, 'n')},
+                                                {15, std::string(71, 't')},
+                                                // Positions so far off that moving them would overflow
+                                                {0, 2'000'000'000},
+                                                {3, -2'000'000'000},
+                                                {12, 2'147'483'647}};
     for (const auto& [index, value] : changes) {
         std::vector<Field> fields = kRoom;
         fields[index] = value;

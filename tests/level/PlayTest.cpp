@@ -263,6 +263,8 @@ TEST_F(Play, ADamagedLevelLeadsBackToTheMapWithoutSaving)
         with(9, 9),
         with(12, 0),
         with(24 + 102 + 40, 7),
+        with(24 + 102 + 56, 2),
+        with(24 + 102 + 60 + 3, 0xB5), // a pearl counted -1258291200 times
         LevelFile::Write(*Block(GRID_TRIANGLES, 0)),
     };
     mJourney.mLevel = 3;

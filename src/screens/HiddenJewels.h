@@ -12,7 +12,6 @@
 
 class Grid;
 class PCImage;
-class PictureSheet;
 
 // One of the five slots along the bottom edge.
 struct HiddenTarget {
@@ -45,8 +44,7 @@ public:
     int mGridType = 0;
     int mPieceCount = 0;
 
-    // The field. Each piece is drawn from a picture that is recorded once, those of the field on shared sheets.
-    std::unique_ptr<PictureSheet> mPictureSheet;
+    // The field. Each piece is drawn from a picture that is recorded once.
     std::vector<std::unique_ptr<Grid>> mPieces;
     std::vector<std::unique_ptr<PCImage>> mPieceImages;
     std::vector<int> mStack; // indexes of the pieces, from the bottom of the heap to its top
@@ -76,7 +74,7 @@ private:
     void SetTarget(int slot, int index, Look look);
     void BuildTargetPiece(int slot);
     void OpenEgg(Grid& egg);
-    static std::unique_ptr<PCImage> RecordPicture(Grid& piece, PictureSheet* sheet);
+    static std::unique_ptr<PCImage> RecordPicture(Grid& piece);
 
     void MouseOverUpate();
     void CheckPieces();

@@ -3,7 +3,6 @@
 
 #include "engine/Log.h"
 #include "framework/PCImage.h"
-#include "framework/PictureSheet.h"
 #include "framework/TickClock.h"
 #include "grid/Grid.h"
 #include "platform/Chance.h"
@@ -169,7 +168,7 @@ void HiddenJewels::PickUp(int index)
     piece.mHeld = 1;
     piece.mHighlighted = 0;
     engine::Log("HIDDENJEWELS create new");
-    mPieceImages[index] = RecordPicture(piece, nullptr);
+    mPieceImages[index] = RecordPicture(piece);
     piece.SetPosition(centreX - piece.mWidth / 2, centreY - piece.mHeight / 2);
     mHolding = true;
     mMouseDown.Consume();

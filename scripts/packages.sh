@@ -12,7 +12,7 @@ PLAY_PACKAGES=(
 )
 
 TEST_PACKAGES=(
-    libgtest-dev libgmock-dev clang-format clang-tidy default-jdk-headless xvfb xauth xdotool
+    libgtest-dev libgmock-dev clang-format clang-tidy default-jdk-headless xvfb xauth xdotool strace
 )
 
 FUZZ_PACKAGES=(clang libclang-rt-dev)

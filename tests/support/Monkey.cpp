@@ -4,6 +4,10 @@
 #include "screens/Screen.h"
 #include "screens/ScrollDialog.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 const AlphaButtonManager* VisibleButtons()
@@ -20,11 +24,36 @@ const AlphaButtonManager* VisibleButtons()
 
 void Monkey::Play(int frames)
 {
+    constexpr auto kLongestFrame = std::chrono::seconds(60);
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        for (int seen = -1; !done; seen = mFramesPlayed) {
+            if (!over.wait_for(lock, kLongestFrame, [&] { return done; }) && mFramesPlayed == seen) {
+                std::fprintf(stderr, "The monkey's game hangs after %d frames, with seed %u\n", seen, mSeed);
+                std::abort();
+            }
+        }
+    });
+    PlayFrames(frames);
+    {
+        const std::lock_guard lock(mutex);
+        done = true;
+    }
+    over.notify_one();
+    watchdog.join();
+}
+
+void Monkey::PlayFrames(int frames)
+{
     for (int frame = 0; frame < frames && !mGame.IsQuitting(); ++frame) {
         for (int acts = Below(6) == 0 ? 1 + Below(2) : 0; acts > 0; --acts)
             Act();
         const bool uneven = Below(20) == 0;
         mGame.Frame(uneven ? float(Below(400)) / 1000 : 1.0f / 60);
+        ++mFramesPlayed;
     }
 }
 

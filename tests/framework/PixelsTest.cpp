@@ -220,6 +220,28 @@ TEST_F(RealGl, AStillLayerShowsARepaintedTarget)
     EXPECT_EQ(frame().At(12, 12), kBlack);
 }
 
+// Painting a target through the batch lets the layer go, even as the last thing before its end.
+TEST_F(RealGl, AStillLayerMayEndWithATargetPaintedThroughTheBatch)
+{
+    engine::Layer layer;
+    const auto frame = [&](bool inLayer) {
+        PCImage target(32, 16);
+        return Frame<Graphics>([&](Graphics& g) {
+            const auto draws = [&](Graphics& inner) {
+                inner.DrawImage(mPicture.get(), 10, 10);
+                target.BeginDraw(&inner);
+                inner.DrawImage(mPicture.get(), 0, 0);
+                target.EndDraw(&inner);
+            };
+            inLayer ? PaintStillLayer(g, layer, draws) : draws(g);
+            g.DrawImage(&target, 100, 100);
+        });
+    };
+    const engine::Pixels expected = frame(false);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        EXPECT_EQ(CountDifferences(expected, frame(true)), 0) << "frame " << repeat;
+}
+
 class RealGlInAWideWindow : public RealGl {
 protected:
     RealGlInAWideWindow() : RealGl({4 * kSide, 2 * kSide}) {}

@@ -377,6 +377,9 @@ void GlRenderer::EndLayer()
     if (!mLayer)
         return;
     Flush();
+    // A target painted last has let the layer go.
+    if (!mLayer)
+        return;
     KeptLayer& kept = *std::exchange(mLayer, nullptr);
     const bool keepable = std::ranges::all_of(mHeldRuns, CanKeep);
     if (keepable && SameView(kept.viewport, mViewport) && kept.runs == mHeldRuns) {

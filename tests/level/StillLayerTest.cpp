@@ -1,0 +1,90 @@
+// The level board shows the jewelry and the jewel case from pictures that it keeps while they stay the same. Whatever
+// changes during play, a frame must look as it would if it were drawn afresh.
+#include "level/GameBoard.h"
+#include "level/JewelCase.h"
+#include "support/Staging.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+int CountDifferences(const engine::Pixels& a, const engine::Pixels& b)
+{
+    const auto apart = [](int x, int y) { return std::abs(x - y) > 3; };
+    int count = 0;
+    for (size_t i = 0; i < a.data.size(); ++i) {
+        const engine::Color p = a.data[i], q = b.data[i];
+        count += apart(p.r, q.r) || apart(p.g, q.g) || apart(p.b, q.b);
+    }
+    return count;
+}
+
+class StillLayers : public testing::Test {
+protected:
+    StillLayers()
+    {
+        mGame.Start();
+        mBoard = &StageLevel(kLevel, GAME_MODE_NORMAL);
+        FillShare(mBoard->mPuzzle, 0.3f);
+        mGame.Frames(5 * HeadlessEngine::kFramesPerSecond);
+    }
+
+    // The frame as the board's layers show it, and then drawn through layers that have kept nothing.
+    std::pair<engine::Pixels, engine::Pixels> ShownAndAfresh()
+    {
+        mGame.Draw();
+        engine::Pixels shown = mGame.ReadPixels();
+        engine::Layer jewelry, jewelCase;
+        std::swap(mBoard->mJewelryLayer.kept, jewelry.kept);
+        std::swap(mBoard->mCaseLayer.kept, jewelCase.kept);
+        mGame.Draw();
+        engine::Pixels afresh = mGame.ReadPixels();
+        std::swap(mBoard->mJewelryLayer.kept, jewelry.kept);
+        std::swap(mBoard->mCaseLayer.kept, jewelCase.kept);
+        return {std::move(shown), std::move(afresh)};
+    }
+
+    void ExpectFramesAsDrawnAfresh(int frames, const char* what)
+    {
+        for (int frame = 0; frame < frames; ++frame) {
+            mGame.Frame();
+            const auto [shown, afresh] = ShownAndAfresh();
+            ASSERT_EQ(CountDifferences(shown, afresh), 0) << what << ", frame " << frame;
+        }
+    }
+
+    static constexpr int kLevel = 12;
+    GameDriver mGame{{.drawEveryFrame = false, .realGl = true}};
+    GameBoard* mBoard = nullptr;
+};
+
+TEST_F(StillLayers, EveryFrameLooksAsDrawnAfreshWhileTheJewelryAndTheCaseChange)
+{
+    ExpectFramesAsDrawnAfresh(30, "play");
+
+    // A gem set into an empty slot, as a placement would.
+    Cell* slot = mBoard->mPuzzle.FilledCells().Find([](const Cell& cell) { return cell.IsEmpty() && !cell.mSlot; });
+    ASSERT_NE(slot, nullptr);
+    slot->mContent = GEM_GOLD;
+    mBoard->mPuzzle.SetBorders();
+    ExpectFramesAsDrawnAfresh(5, "a new gem");
+
+    // A place of the case painted again with other gems: the same draws, from a picture that has changed.
+    const int place = 0;
+    Grid* piece = mBoard->PieceInCase(place);
+    ASSERT_NE(piece, nullptr);
+    ExpectFramesAsDrawnAfresh(3, "before the case changes");
+    const engine::Pixels unchanged = ShownAndAfresh().first;
+    for (Cell& cell : piece->FilledCells())
+        cell.mContent = cell.mContent == GEM_RUBY ? GEM_EMERALD : GEM_RUBY;
+    const JewelCaseSlot before = mBoard->mJewelCase[place];
+    RecordSlotPicture(*piece, CaseScale(*piece), place, mBoard->mJewelCase[place], mBoard->mCasePieceImage,
+                      mBoard->mCaseSlotImages[place]);
+    ASSERT_EQ(mBoard->mJewelCase[place].mOffsetX, before.mOffsetX);
+    EXPECT_GT(CountDifferences(unchanged, ShownAndAfresh().second), 0);
+    ExpectFramesAsDrawnAfresh(5, "a repainted case place");
+}
+
+} // namespace

@@ -11,20 +11,21 @@ namespace {
 
 constexpr int kLevel = 16000;
 
-// A second of one constant sample, so that every buffer of the mix shows the volume.
-std::vector<std::uint8_t> FlatWave()
+// A second of one constant sample, so that every buffer of the mix shows the volume. The channels come in pairs.
+std::vector<std::uint8_t> FlatWave(int channels = 2)
 {
-    constexpr int kRate = 44100, kBytes = kRate * 4;
+    constexpr int kRate = 44100;
+    const int frameBytes = 2 * channels, bytes = kRate * frameBytes;
     ByteWriter wave;
     const auto tag = [&](std::string_view name) { wave.Text(name); };
     tag("RIFF");
-    wave.Int32(36 + kBytes);
+    wave.Int32(36 + bytes);
     tag("WAVEfmt ");
-    for (const int word : {16, 2 << 16 | 1, kRate, kRate * 4, 16 << 16 | 4})
+    for (const int word : {16, channels << 16 | 1, kRate, kRate * frameBytes, 16 << 16 | frameBytes})
         wave.Int32(word);
     tag("data");
-    wave.Int32(kBytes);
-    for (int frame = 0; frame < kRate; ++frame)
+    wave.Int32(bytes);
+    for (int pair = 0; pair < kRate * channels / 2; ++pair)
         wave.Int32(kLevel << 16 | kLevel);
     return wave.Bytes();
 }
@@ -119,6 +120,15 @@ TEST_F(Mixer, DecodesACompressedEffectAsItPlaysOnceOrLooped)
     EXPECT_GT(LoudestOver(250), 0.01);
     mAudio->Stop(looped);
     EXPECT_EQ(Heard(), 0);
+}
+
+// A frame of six channels doesn't divide the stretches that the decoder hands over.
+TEST_F(Mixer, PlaysAWaveOfSixChannels)
+{
+    mFiles.ReplaceAsset("surround.wav", FlatWave(6));
+    mAudio->Preload("surround.wav");
+    mAudio->Play("surround.wav", true, 1);
+    EXPECT_GT(Heard(), 0.1);
 }
 
 TEST_F(Mixer, AMissingFileOrDeviceIsSilence)

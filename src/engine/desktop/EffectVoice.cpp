@@ -126,7 +126,10 @@ bool EffectVoice::Feed()
         length = int(ov_read(mDecoder.get(), reinterpret_cast<char*>(decoded), kFeedBytes, kBigEndian, kSampleBytes,
                              kSigned, &section));
     } else {
-        length = int(std::min<std::size_t>(kFeedBytes, mEffect->wave.size() - mWaveAt));
+        // The converter takes whole frames only.
+        const SDL_AudioSpec& spec = mEffect->spec;
+        const int frameBytes = std::max(SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels, 1);
+        length = int(std::min<std::size_t>(kFeedBytes - kFeedBytes % frameBytes, mEffect->wave.size() - mWaveAt));
         std::memcpy(decoded, mEffect->wave.data() + mWaveAt, size_t(length));
         mWaveAt += size_t(length);
     }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -28,30 +29,46 @@ constexpr char kProfileFile[] = "profile.dat";
 constexpr int kStagedLevel = 10;
 constexpr int kCarriedCoins = 70;
 
-// Starts a program with these extra environment variables; its standard error goes to `errors`.
+// Starts a program with these extra environment variables; its standard error goes to `errors`. Everything is made
+// ready before the fork, since the child of a process with threads may only make system calls.
 pid_t Spawn(const std::vector<std::string>& words, const std::map<std::string, std::string>& environment,
             const std::string& errors = "/dev/null", int keepOpen = -1)
 {
-    const pid_t child = fork();
-    if (child != 0)
-        return child;
-    // Nothing outlives a test that crashed: without its display, the game ends too.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::vector<std::string> settings;
+    for (char** setting = environ; *setting; ++setting) {
+        const std::string_view text = *setting;
+        if (!environment.contains(std::string(text.substr(0, text.find('=')))))
+            settings.emplace_back(text);
+    }
     for (const auto& [name, value] : environment)
-        setenv(name.c_str(), value.c_str(), 1);
-    if (std::FILE* sink = std::fopen(errors.c_str(), "w"))
-        dup2(fileno(sink), STDERR_FILENO);
-    if (std::FILE* nothing = std::fopen("/dev/null", "r"))
-        dup2(fileno(nothing), STDIN_FILENO);
-    for (int descriptor = 3; descriptor < 256; ++descriptor)
-        if (descriptor != keepOpen)
-            close(descriptor);
-    std::vector<char*> arguments;
-    for (const std::string& word : words)
-        arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-    execvp(arguments[0], arguments.data());
-    _exit(127);
+        settings.push_back(name + "=" + value);
+    const auto pointers = [](const std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (const std::string& text : texts)
+            list.push_back(const_cast<char*>(text.c_str()));
+        list.push_back(nullptr);
+        return list;
+    };
+    const std::vector<char*> arguments = pointers(words);
+    const std::vector<char*> settingList = pointers(settings);
+    const int sink = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+
+    const pid_t child = fork();
+    if (child == 0) {
+        // Nothing outlives a test that crashed: without its display, the game ends too.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(nothing, STDIN_FILENO);
+        dup2(sink, STDERR_FILENO);
+        for (int descriptor = 3; descriptor < 256; ++descriptor)
+            if (descriptor != keepOpen)
+                close(descriptor);
+        execvpe(arguments[0], arguments.data(), settingList.data());
+        _exit(127);
+    }
+    close(sink);
+    close(nothing);
+    return child;
 }
 
 // A display of 800x600 that goes away with this.
@@ -71,6 +88,7 @@ public:
             mName = ":" + std::to_string(std::atoi(number));
         close(ends[0]);
     }
+    Display(const Display&) = delete;
     ~Display()
     {
         if (mServer > 0) {
@@ -151,7 +169,6 @@ std::string Tail(const std::string& log)
 struct Outcome {
     bool killed = false;
     bool reachedMap = false;
-    int status = 0;
     std::string log;
 };
 
@@ -214,7 +231,6 @@ public:
         }
         outcome.killed = (WIFSIGNALED(mStatus) && WTERMSIG(mStatus) == SIGKILL) ||
                          (WIFEXITED(mStatus) && WEXITSTATUS(mStatus) == 128 + SIGKILL);
-        outcome.status = mStatus;
         outcome.log = Slurp(mLog);
         return outcome;
     }
@@ -301,8 +317,6 @@ class RealProgram : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (mDisplay.Name().empty())
-            GTEST_FAIL() << "Xvfb did not start";
         // The program finds its assets beside it.
         fs::copy_file(ORMALIS_GAME, mFolder.Path() + "ormalis");
         fs::create_directory_symlink(BakedAssetFolder(), mFolder.Path() + "assets");
@@ -336,7 +350,6 @@ protected:
         return std::pair(*journey, gPlayerProfile.mCarriedCoins);
     }
 
-    Display mDisplay;
     TempFolder mFolder;
     std::string mStaged = mFolder.Path() + "staged/";
     // It stages the journey and reads the files back.
@@ -344,46 +357,76 @@ protected:
     int mStagedCoins = 0;
 };
 
-// Each run starts from what the kill before it left, and must get as far as its own kill.
+// Two journeys are killed side by side, each on a display of its own, at every other moment. Each run starts from what
+// the kill before it left, and must get as far as its own kill.
 TEST_F(RealProgram, KilledWhileSavingStartsAgainFromTheOldFilesOrTheNew)
 {
-    const std::string program = mFolder.Path() + "ormalis";
-    const std::string folder = Fresh("journey");
-    const std::string trace = folder + "../trace";
-    int coins = mStagedCoins + kCarriedCoins;
-    int carried = kCarriedCoins;
-    for (const Case& killing : kCases) {
-        SCOPED_TRACE(killing.moment);
+    struct Journey {
+        std::string folder;
+        Display display;
+        int coins = 0;
+        int carried = kCarriedCoins;
         std::map<std::string, std::vector<std::uint8_t>> before;
-        for (const char* file : {kJourneyFile, kProfileFile})
-            before[file] = ReadWholeFile(folder + file);
-
-        const Outcome killed = GameRun(mDisplay, program, folder, killing.injection, trace).Play();
-        ASSERT_TRUE(killed.killed) << "it was not killed; its log ends\n" << Tail(killed.log);
-        auto versions = WrittenVersions(trace);
-        for (const char* file : {kJourneyFile, kProfileFile}) {
-            const auto found = ReadWholeFile(folder + file);
-            auto& allowed = versions[file];
-            allowed.push_back(before[file]);
-            EXPECT_NE(std::find(allowed.begin(), allowed.end(), found), allowed.end())
-                << file << " is neither the old file nor one that was written whole";
+        Outcome outcome;
+    };
+    constexpr size_t kSideBySide = 2;
+    const std::string program = mFolder.Path() + "ormalis";
+    std::array<Journey, kSideBySide> journeys;
+    for (size_t number = 0; number < kSideBySide; ++number) {
+        journeys[number].folder = Fresh("journey" + std::to_string(number));
+        journeys[number].coins = mStagedCoins + kCarriedCoins;
+        ASSERT_FALSE(journeys[number].display.Name().empty()) << "Xvfb did not start";
+    }
+    const auto runSideBySide = [&](const auto& injection) {
+        std::vector<std::thread> runs;
+        for (size_t number = 0; number < kSideBySide; ++number) {
+            Journey& journey = journeys[number];
+            for (const char* file : {kJourneyFile, kProfileFile})
+                journey.before[file] = ReadWholeFile(journey.folder + file);
+            runs.emplace_back([&, number] {
+                journey.outcome =
+                    GameRun(journey.display, program, journey.folder, injection(number), journey.folder + "../trace")
+                        .Play();
+            });
         }
-        const auto read = ReadBack(folder);
-        ASSERT_TRUE(read) << "the files can't be read back";
-        // A kill between the journey and the profile may pay the carried coins twice, but never loses them.
-        const int now = read->first.mCoins + read->second;
-        EXPECT_TRUE(now == coins || now == coins + carried) << now << " coins, from " << coins;
-        coins = now;
-        carried = read->second;
+        for (std::thread& run : runs)
+            run.join();
+    };
+
+    for (size_t round = 0; round < std::size(kCases); round += kSideBySide) {
+        runSideBySide([&](size_t number) { return kCases[round + number].injection; });
+        for (size_t number = 0; number < kSideBySide; ++number) {
+            Journey& journey = journeys[number];
+            SCOPED_TRACE(kCases[round + number].moment);
+            ASSERT_TRUE(journey.outcome.killed) << "it was not killed; its log ends\n" << Tail(journey.outcome.log);
+            auto versions = WrittenVersions(journey.folder + "../trace");
+            for (const char* file : {kJourneyFile, kProfileFile}) {
+                const auto found = ReadWholeFile(journey.folder + file);
+                auto& allowed = versions[file];
+                allowed.push_back(journey.before[file]);
+                EXPECT_NE(std::find(allowed.begin(), allowed.end(), found), allowed.end())
+                    << file << " is neither the old file nor one that was written whole";
+            }
+            const auto read = ReadBack(journey.folder);
+            ASSERT_TRUE(read) << "the files can't be read back";
+            // A kill between the journey and the profile may pay the carried coins twice, but never loses them.
+            const int now = read->first.mCoins + read->second;
+            EXPECT_TRUE(now == journey.coins || now == journey.coins + journey.carried)
+                << now << " coins, from " << journey.coins;
+            journey.coins = now;
+            journey.carried = read->second;
+        }
     }
 
     // An ordinary quit after a level and the map.
-    const Outcome quit = GameRun(mDisplay, program, folder, "", trace).Play();
-    EXPECT_TRUE(quit.reachedMap && !quit.killed) << "status " << quit.status << "\n" << Tail(quit.log);
-    const auto after = ReadBack(folder);
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->first.mCoins + after->second, coins);
-    EXPECT_EQ(after->second, 0) << "the carried coins went into the journey";
+    runSideBySide([](size_t) { return ""; });
+    for (Journey& journey : journeys) {
+        EXPECT_TRUE(journey.outcome.reachedMap && !journey.outcome.killed) << Tail(journey.outcome.log);
+        const auto after = ReadBack(journey.folder);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->first.mCoins + after->second, journey.coins);
+        EXPECT_EQ(after->second, 0) << "the carried coins went into the journey";
+    }
 }
 
 } // namespace

@@ -169,6 +169,7 @@ std::string Tail(const std::string& log)
 struct Outcome {
     bool killed = false;
     bool reachedMap = false;
+    bool hung = false; // it did not end when asked, and had to be killed
     std::string log;
 };
 
@@ -226,8 +227,7 @@ public:
         outcome.reachedMap = mapShown() >= 2;
         if (Alive()) {
             kill(Game(), SIGTERM);
-            waitpid(mGame, &mStatus, 0);
-            mGame = -1;
+            outcome.hung = !EndsWithin(30s);
         }
         outcome.killed = (WIFSIGNALED(mStatus) && WTERMSIG(mStatus) == SIGKILL) ||
                          (WIFEXITED(mStatus) && WEXITSTATUS(mStatus) == 128 + SIGKILL);
@@ -267,6 +267,21 @@ private:
         const std::string tracer = std::to_string(mGame);
         std::ifstream("/proc/" + tracer + "/task/" + tracer + "/children") >> child;
         return child;
+    }
+
+    // A game that does not end when asked is killed, so that a fault can't hold up the whole test run.
+    bool EndsWithin(std::chrono::seconds patience)
+    {
+        const auto limit = std::chrono::steady_clock::now() + patience;
+        while (Alive() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(100ms);
+        if (!Alive())
+            return true;
+        kill(Game(), SIGKILL);
+        kill(mGame, SIGKILL);
+        waitpid(mGame, &mStatus, 0);
+        mGame = -1;
+        return false;
     }
 
     // Once it has ended, its status is kept.
@@ -398,6 +413,8 @@ TEST_F(RealProgram, KilledWhileSavingStartsAgainFromTheOldFilesOrTheNew)
         for (size_t number = 0; number < kSideBySide; ++number) {
             Journey& journey = journeys[number];
             SCOPED_TRACE(kCases[round + number].moment);
+            ASSERT_FALSE(journey.outcome.hung) << "it did not end when asked; its log ends\n"
+                                               << Tail(journey.outcome.log);
             ASSERT_TRUE(journey.outcome.killed) << "it was not killed; its log ends\n" << Tail(journey.outcome.log);
             auto versions = WrittenVersions(journey.folder + "../trace");
             for (const char* file : {kJourneyFile, kProfileFile}) {
@@ -421,7 +438,8 @@ TEST_F(RealProgram, KilledWhileSavingStartsAgainFromTheOldFilesOrTheNew)
     // An ordinary quit after a level and the map.
     runSideBySide([](size_t) { return ""; });
     for (Journey& journey : journeys) {
-        EXPECT_TRUE(journey.outcome.reachedMap && !journey.outcome.killed) << Tail(journey.outcome.log);
+        EXPECT_TRUE(journey.outcome.reachedMap && !journey.outcome.killed && !journey.outcome.hung)
+            << Tail(journey.outcome.log);
         const auto after = ReadBack(journey.folder);
         ASSERT_TRUE(after);
         EXPECT_EQ(after->first.mCoins + after->second, journey.coins);

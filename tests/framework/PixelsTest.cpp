@@ -4,6 +4,8 @@
 #include "framework/Fixtures.h"
 #include "framework/LegacyGraphics.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -146,6 +148,31 @@ TEST_F(RealGl, ATargetCanBePaintedThroughTheBatch)
     });
     EXPECT_EQ(CountDifferences(pixels, Frame<Graphics>([&](Graphics& g) { g.DrawImage(mPicture.get(), 100, 100); })),
               0);
+}
+
+// Pictures are decoded on other threads, yet each shows on the frame that first draws it, whatever the order, and a
+// damaged one shows as nothing.
+TEST_F(RealGl, EveryPictureShowsOnItsFirstDrawAndADamagedOneAsNothing)
+{
+    const std::string folder = mDevice.mFiles.ReplacementFolder();
+    AddPicture(mDevice, "large0.png", 1024, 1024);
+    std::filesystem::copy_file(folder + "large0.png", folder + "large1.png");
+    std::string head(33, '\0'); // the signature and the size, but no pixels
+    std::ifstream(folder + "quarters.png", std::ios::binary).read(head.data(), std::ssize(head));
+    mDevice.mFiles.ReplaceAsset("damaged.png", head);
+
+    const PCImage first("large0.png", 0u, false), second("large1.png", 0u, false), damaged("damaged.png", 0u, false);
+    ASSERT_EQ(damaged.GetWidth(), 32);
+    const engine::Pixels pixels = Frame<Graphics>([&](Graphics& g) {
+        g.DrawImage(&second, 0, 0);
+        g.DrawImage(&first, 128, 0);
+        g.DrawImage(mPicture.get(), 0, 200);
+        g.DrawImage(&damaged, 0, 200);
+    });
+    EXPECT_EQ(pixels.At(10, 10), kRed);
+    EXPECT_EQ(pixels.At(138, 10), kRed);
+    EXPECT_EQ(pixels.At(2, 202), kRed);
+    EXPECT_EQ(mDevice.LogCount("could not load a damaged picture"), 1);
 }
 
 TEST_F(RealGl, APieShowsItsSectorCounterClockwiseFromTheRight)

@@ -35,7 +35,7 @@ struct Spread {
 };
 
 struct Results {
-    double bareStart, bareMemory, gameStart, gameMemory, memoryGrowth, slowestSwitch;
+    double bareStart, bareMemory, gameStart, gameMemory, memoryGrowth, slowestSwitch, slowestFirstVisit;
     double shownCpu, hiddenCpu; // percent of one core; negative when the window never went
     Spread ownWork, glitterFrame;
     std::array<double, kFrameRounds> bareRounds; // median frames
@@ -43,6 +43,7 @@ struct Results {
     int round;
     int level, textureSwitches;
     char slowestStage[16];
+    char slowestFirstStage[16];
 };
 
 template <typename Work>
@@ -189,6 +190,11 @@ void MeasureWholeGame(Results& results)
         }
     }
     for (size_t i = 0; i < stages.size(); ++i) {
+        // A player meets the first visit, which alone pays for what the driver prepares once.
+        if (times[i][0] > results.slowestFirstVisit) {
+            results.slowestFirstVisit = times[i][0];
+            std::snprintf(results.slowestFirstStage, sizeof results.slowestFirstStage, "%s", stages[i].name);
+        }
         std::ranges::sort(times[i]);
         if (const double median = times[i][kRounds / 2]; median > results.slowestSwitch) {
             results.slowestSwitch = median;
@@ -312,8 +318,10 @@ void Print(const Results& r)
     std::printf("| Texture switches in a frame | at most %d | 60 |\n", r.textureSwitches);
     std::printf("| Start to first frame | %.0f ms more than the bare window's %.0f ms | 150 ms |\n",
                 r.gameStart - r.bareStart, r.bareStart);
-    std::printf("| The slowest screen switch, with its first frame | %.0f ms (%s), the median of 3 rounds | 100 ms |\n",
-                r.slowestSwitch, r.slowestStage);
+    std::printf(
+        "| The slowest screen switch, with its first frame | %.0f ms (%s), the median of 3 rounds; %.0f ms (%s) on "
+        "the first visit | 100 ms |\n",
+        r.slowestSwitch, r.slowestStage, r.slowestFirstVisit, r.slowestFirstStage);
     std::printf("| Peak memory | %.0f MB above the bare window's %.0f MB | 64 MB |\n", r.gameMemory - r.bareMemory,
                 r.bareMemory);
     std::printf("| Growth over 76 more levels | %.1f MB | none |\n", r.memoryGrowth);

@@ -219,17 +219,25 @@ void MeasureGrowth(Results& results)
 {
     FullGame game;
     game.Start();
+    // The memory held after each level, once the map is back. A single reading swings by several MB with what the
+    // allocator happens to keep, so the growth is the median of the 76 differences between the two ways.
     const auto travel = [&] {
+        std::vector<double> held;
         for (int level = 1; level <= kLevelCount; ++level) {
             StageLevel(level);
             game.Frames(8 * HeadlessEngine::kFramesPerSecond);
             gGameApp->MainMenuToMap();
             game.WholeFrames(2);
+            held.push_back(Megabytes("VmRSS:"));
         }
-        return Megabytes("VmRSS:");
+        return held;
     };
-    const double afterFirst = travel();
-    results.memoryGrowth = travel() - afterFirst;
+    const std::vector<double> first = travel();
+    std::vector<double> growth = travel();
+    for (size_t level = 0; level < growth.size(); ++level)
+        growth[level] -= first[level];
+    std::ranges::sort(growth);
+    results.memoryGrowth = growth[growth.size() / 2];
 }
 
 double CpuSeconds(pid_t pid)
@@ -324,7 +332,7 @@ void Print(const Results& r)
         r.slowestSwitch, r.slowestStage, r.slowestFirstVisit, r.slowestFirstStage);
     std::printf("| Peak memory | %.0f MB above the bare window's %.0f MB | 64 MB |\n", r.gameMemory - r.bareMemory,
                 r.bareMemory);
-    std::printf("| Growth over 76 more levels | %.1f MB | none |\n", r.memoryGrowth);
+    std::printf("| Growth over 76 more levels, the median of each level's | %.1f MB | none |\n", r.memoryGrowth);
     if (r.hiddenCpu < 0)
         std::printf("| CPU while minimised | not measured: the game did not %s | 1 %% |\n",
                     r.shownCpu < 0 ? "start" : "take its window's hiding as minimising");

@@ -3,6 +3,7 @@
 #include "framework/DrawScopes.h"
 #include "framework/Fixtures.h"
 #include "framework/LegacyGraphics.h"
+#include "support/PixelCompare.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,18 +12,6 @@
 namespace {
 
 constexpr int kSide = 256;
-
-// Pixels further apart than rounding can explain.
-int CountDifferences(const engine::Pixels& a, const engine::Pixels& b)
-{
-    const auto apart = [](int x, int y) { return std::abs(x - y) > 3; };
-    int count = 0;
-    for (size_t i = 0; i < a.data.size(); ++i) {
-        const engine::Color p = a.data[i], q = b.data[i];
-        count += apart(p.r, q.r) || apart(p.g, q.g) || apart(p.b, q.b);
-    }
-    return count;
-}
 
 class RealGl : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // changes during play, a frame must look as it would if it were drawn afresh.
 #include "level/GameBoard.h"
 #include "level/JewelCase.h"
+#include "support/PixelCompare.h"
 #include "support/Staging.h"
 
 #include <cstdlib>
@@ -9,17 +10,6 @@
 #include <utility>
 
 namespace {
-
-int CountDifferences(const engine::Pixels& a, const engine::Pixels& b)
-{
-    const auto apart = [](int x, int y) { return std::abs(x - y) > 3; };
-    int count = 0;
-    for (size_t i = 0; i < a.data.size(); ++i) {
-        const engine::Color p = a.data[i], q = b.data[i];
-        count += apart(p.r, q.r) || apart(p.g, q.g) || apart(p.b, q.b);
-    }
-    return count;
-}
 
 class StillLayers : public testing::Test {
 protected:

@@ -80,6 +80,26 @@ Drawn DrawJewelryCell(Graphics* g, const char* symbol, const std::function<Drawn
     return drawn;
 }
 
+// A one-cell piece of `gem` on the diamond lattice, highlighted at full glow.
+Drawn DrawHighlightedDiamond(Graphics* g, int gem, const PCImage* sheet)
+{
+    const GridPtr piece = Piece(GRID_DIAMONDS, 0, gem);
+    piece->mHighlighted = 1;
+    piece->mGlow = 100;
+    piece->Draw(g, kNoDarkness, false, kOwnAlpha, 0, 0);
+    return Drawn{sheet, piece->mCells[piece->mFirstCell].mBorderCel};
+}
+
+// A jewelry cell of that symbol set alight, its crack still growing.
+Drawn DrawBurningCell(Graphics* g, const char* symbol)
+{
+    return DrawJewelryCell(g, symbol, [](Cell& cell) {
+        cell.mBurning = 1;
+        cell.mCrackTimer = 100;
+        return Drawn{IMAGE_TRIANGLE_BURNED, cell.mOrientation};
+    });
+}
+
 TEST_F(GridTints, EachStateTintsItsPictureByItsRule)
 {
     const struct {
@@ -103,41 +123,13 @@ TEST_F(GridTints, EachStateTintsItsPictureByItsRule)
          },
          {Grey(141)}},
         {"a highlighted diamond",
-         [](Graphics* g) {
-             const GridPtr piece = Piece(GRID_DIAMONDS, 0, GEM_DIAMOND);
-             piece->mHighlighted = 1;
-             piece->mGlow = 100;
-             piece->Draw(g, kNoDarkness, false, kOwnAlpha, 0, 0);
-             return Drawn{IMAGE_DIAMONDS8, piece->mCells[piece->mFirstCell].mBorderCel};
-         },
+         [](Graphics* g) { return DrawHighlightedDiamond(g, GEM_DIAMOND, IMAGE_DIAMONDS8); },
          {Grey(255), Added(Grey(74))}},
         {"a highlighted amethyst",
-         [](Graphics* g) {
-             const GridPtr piece = Piece(GRID_DIAMONDS, 0, GEM_AMETHYST);
-             piece->mHighlighted = 1;
-             piece->mGlow = 100;
-             piece->Draw(g, kNoDarkness, false, kOwnAlpha, 0, 0);
-             return Drawn{IMAGE_DIAMONDS3, piece->mCells[piece->mFirstCell].mBorderCel};
-         },
+         [](Graphics* g) { return DrawHighlightedDiamond(g, GEM_AMETHYST, IMAGE_DIAMONDS3); },
          {Grey(255), Added(Grey(168))}},
-        {"burning gold",
-         [](Graphics* g) {
-             return DrawJewelryCell(g, "G", [](Cell& cell) {
-                 cell.mBurning = 1;
-                 cell.mCrackTimer = 100;
-                 return Drawn{IMAGE_TRIANGLE_BURNED, cell.mOrientation};
-             });
-         },
-         {{0, 0, 0, 119, false}}},
-        {"a burning ruby",
-         [](Graphics* g) {
-             return DrawJewelryCell(g, "R", [](Cell& cell) {
-                 cell.mBurning = 1;
-                 cell.mCrackTimer = 100;
-                 return Drawn{IMAGE_TRIANGLE_BURNED, cell.mOrientation};
-             });
-         },
-         {{0, 0, 0, 155, false}}},
+        {"burning gold", [](Graphics* g) { return DrawBurningCell(g, "G"); }, {{0, 0, 0, 119, false}}},
+        {"a burning ruby", [](Graphics* g) { return DrawBurningCell(g, "R"); }, {{0, 0, 0, 155, false}}},
         {"a crack with 200 ticks to go",
          [](Graphics* g) {
              return DrawJewelryCell(g, "R", [](Cell& cell) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <future>
 #include <malloc.h>
 #include <utility>
@@ -15,6 +16,8 @@ namespace engine {
 namespace {
 
 enum Attribute : GLuint { kPosition, kTexCoord, kColor, kBlending };
+
+constexpr GLuint kGoneTarget = ~0u; // as the framebuffer last painted
 
 constexpr char kVertexShader[] = R"(
     uniform mat3 transform;
@@ -138,6 +141,9 @@ public:
             bound->texture = 0;
         if (bound->framebuffer == mFramebuffer)
             bound->framebuffer = 0;
+        // Its name may come back for another target, whose painting would then not be waited for.
+        if (mFramebuffer != 0 && bound->painted == mFramebuffer)
+            bound->painted = kGoneTarget;
         glDeleteFramebuffers(1, &mFramebuffer);
         glDeleteTextures(1, &mName);
     }
@@ -162,6 +168,8 @@ GlRenderer::GlRenderer(const Files& files) : mFiles(files), mProgram(BuildProgra
     // Before any thread needs it: this is the one call of the library that is not safe to race.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    mSoftware = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
     glUseProgram(mProgram);
     mTransformLocation = glGetUniformLocation(mProgram, "transform");
     for (const Attribute attribute : {kPosition, kTexCoord, kColor, kBlending})
@@ -194,6 +202,7 @@ void GlRenderer::BeginFrame(const Viewport& viewport)
     ApplyScissor(false, {});
     ApplyAlphaWrites(true);
     glClearColor(0, 0, 0, 1);
+    WillPaint();
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -270,7 +279,11 @@ void GlRenderer::UploadDecoded(const GlTexture& texture)
 // So that a picture is there before its first use, and no frame has to take more than one.
 void GlRenderer::UploadOneThatIsReady()
 {
+    const bool decoding = !mDecoding.empty();
     std::erase_if(mDecoding, [](const auto& entry) { return entry.expired() || !entry.lock()->mDecoded.valid(); });
+    // Decoding on many threads leaves free memory in many pools, which the allocator would keep for later.
+    if (decoding && mDecoding.empty())
+        malloc_trim(0);
     for (const auto& entry : mDecoding) {
         if (const auto texture = entry.lock();
             texture->mDecoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -300,6 +313,7 @@ void GlRenderer::ClearTarget()
     ApplyScissor(false, {});
     ApplyAlphaWrites(true);
     glClearColor(0, 0, 0, 0);
+    WillPaint();
     glClear(GL_COLOR_BUFFER_BIT);
     if (Target())
         ++static_cast<const GlTexture*>(Target())->mPaintings;
@@ -358,6 +372,7 @@ void GlRenderer::Submit(const Run& run, const Texture* target, const Viewport& v
     glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.u);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.plain.color);
     glVertexAttribPointer(kBlending, 2, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.premultiply);
+    WillPaint();
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(run.vertices.size()));
 }
 
@@ -529,6 +544,15 @@ void GlRenderer::ApplyAlphaWrites(bool on)
         mBound->state.writeAlpha = on;
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, on ? GL_TRUE : GL_FALSE);
     }
+}
+
+void GlRenderer::WillPaint()
+{
+    if (mBound->painted == mBound->framebuffer)
+        return;
+    if (mSoftware && mBound->painted != 0)
+        glFinish();
+    mBound->painted = mBound->framebuffer;
 }
 
 void GlRenderer::BindTexture(const GlTexture& texture)

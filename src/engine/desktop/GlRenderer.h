@@ -10,6 +10,11 @@
 // as long as they stay the same. As both blend modes are premultiplied there, the picture blends as its runs would.
 // Software GL finishes all that a frame has drawn so far before it draws from a texture that has been a render
 // target, which stalls the frame; so the picture is painted on a render target and then copied into a plain texture.
+//
+// Software GL also keeps each batch of drawing, with a reference to every texture that it read, until it needs that
+// batch again, and it starts a new batch whenever drawing moves to another framebuffer before the last batch has been
+// rasterised. Painting a hundred targets in a row would leave a hundred batches holding textures long deleted, tens of
+// MB. So there, drawing that leaves a render target waits until the target is painted.
 #pragma once
 
 #include "engine/Files.h"
@@ -80,6 +85,8 @@ private:
     void ShowLayer(const KeptLayer& kept);
     void ApplyScissor(bool test, Box box);
     void ApplyAlphaWrites(bool on);
+    // Before a draw or a clear into the bound framebuffer.
+    void WillPaint();
     void BindTexture(const GlTexture& texture);
     void UploadDecoded(const GlTexture& texture);
     void UploadOneThatIsReady();
@@ -88,6 +95,7 @@ private:
     Viewport mViewport;
     unsigned mProgram = 0;
     int mTransformLocation = -1;
+    bool mSoftware = false; // the driver rasterises on the processor
     std::shared_ptr<GlTexture> mWhite;
     std::vector<std::weak_ptr<GlTexture>> mDecoding;
     Run mRun;
@@ -99,6 +107,7 @@ private:
     struct Bound {
         unsigned texture = 0;
         unsigned framebuffer = 0;
+        unsigned painted = 0; // the framebuffer of the last draw or clear
         Box viewport;
         RenderState state;
     };

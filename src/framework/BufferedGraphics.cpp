@@ -72,7 +72,11 @@ void BufferedGraphics::EndDraw()
         return;
     QuadBatch::Shared().Release(texture);
     engine::Renderer& renderer = engine::Get().GetRenderer();
-    renderer.BeginTarget(*texture, true);
+    // A part of a shared target is painted within its own area, which nobody has painted before.
+    const bool part = mTarget->IsPartOfTarget();
+    renderer.BeginTarget(*texture, !part);
+    if (part)
+        renderer.MultiplyMatrix(engine::Matrix::Translation(mTarget->SourceRect().x, mTarget->SourceRect().y));
     Render();
     renderer.EndTarget();
 }
@@ -80,6 +84,12 @@ void BufferedGraphics::EndDraw()
 void BufferedGraphics::Render() const
 {
     LegacyGraphics g(mWidth, mHeight);
+    if (mTarget->IsPartOfTarget()) {
+        const FRect& area = mTarget->SourceRect();
+        engine::Renderer& renderer = engine::Get().GetRenderer();
+        renderer.SetScissorBox({int(area.x), int(area.y), int(area.width), int(area.height)});
+        renderer.SetScissorTest(true);
+    }
     g.SetInvertY(true);
     g.SetColorizeImages(true);
     SetTargetBlend(false);

@@ -62,6 +62,11 @@ PCImage::PCImage(int width, int height) : mTexture(Renderer().CreateRenderTarget
     SetArea({0, 0, width, height});
 }
 
+PCImage::PCImage(const PCImage* target, FRect area) : mTexture(target->mTexture), mHomeMade(true), mSubImage(true)
+{
+    SetArea(area);
+}
+
 PCImage::~PCImage()
 {
     if (!mTexture || !engine::Exists())

@@ -26,6 +26,8 @@ public:
     PCImage(const PCImage* atlas, int index);
     // A transparent render target.
     PCImage(int width, int height);
+    // A part of a render target, which shares its texture and is painted on its own (PictureSheet).
+    PCImage(const PCImage* target, FRect area);
     PCImage(const PCImage&) = delete;
     PCImage& operator=(const PCImage&) = delete;
     ~PCImage();
@@ -33,6 +35,7 @@ public:
     bool IsValid() const { return mTexture && !mHomeMade; }
     // A render target, whose texture is stored upside down.
     bool IsHomeMade() const { return mHomeMade; }
+    bool IsPartOfTarget() const { return mHomeMade && mSubImage; }
     engine::Texture* GetTexture() const { return mTexture.get(); }
     // Where the image lies in its texture.
     const FRect& SourceRect() const { return mSource; }

@@ -12,6 +12,7 @@
 
 class Grid;
 class PCImage;
+class PictureSheet;
 
 // One of the five slots along the bottom edge.
 struct HiddenTarget {
@@ -44,7 +45,8 @@ public:
     int mGridType = 0;
     int mPieceCount = 0;
 
-    // The field. Each piece is drawn from a picture that is recorded once.
+    // The field. Each piece is drawn from a picture that is recorded once, those of the field on shared sheets.
+    std::unique_ptr<PictureSheet> mPictureSheet;
     std::vector<std::unique_ptr<Grid>> mPieces;
     std::vector<std::unique_ptr<PCImage>> mPieceImages;
     std::vector<int> mStack; // indexes of the pieces, from the bottom of the heap to its top
@@ -74,7 +76,7 @@ private:
     void SetTarget(int slot, int index, Look look);
     void BuildTargetPiece(int slot);
     void OpenEgg(Grid& egg);
-    static std::unique_ptr<PCImage> RecordPicture(Grid& piece);
+    static std::unique_ptr<PCImage> RecordPicture(Grid& piece, PictureSheet* sheet);
 
     void MouseOverUpate();
     void CheckPieces();

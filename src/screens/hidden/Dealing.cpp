@@ -3,6 +3,7 @@
 
 #include "framework/BufferedGraphics.h"
 #include "framework/PCImage.h"
+#include "framework/PictureSheet.h"
 #include "grid/Grid.h"
 #include "platform/Chance.h"
 #include "platform/Utilities.h"
@@ -33,6 +34,8 @@ constexpr MiniGameStage kOtherStages[]{
 constexpr std::array<int, HiddenJewels::kTargetCount> mHiddenPiecesX{87, 244, 398, 553, 710};
 constexpr std::array<int, HiddenJewels::kTargetCount> mHiddenPiecesY{536, 532, 528, 532, 537};
 constexpr int kTallestInSlot = 66;
+// Room for a few dozen pieces each, so that the field is painted with a handful of switches between targets.
+constexpr int kPictureSheetSize = 512;
 
 constexpr int kColorCount = 7;        // gold and the six gems
 constexpr int kFirstColors = 0b11111; // gold to ruby
@@ -84,6 +87,7 @@ void HiddenJewels::InitializeData()
 void HiddenJewels::CreateHiddenJewels()
 {
     InitializeData();
+    mPictureSheet = std::make_unique<PictureSheet>(kPictureSheetSize, kPictureSheetSize);
     const MiniGameStage& stage = StageOf(mLevel);
     mStage = stage.number;
     mGridType = stage.gridType;
@@ -136,7 +140,7 @@ HiddenJewels::Look HiddenJewels::DealPiece()
     if (look.color != 0)
         Turn(piece, Rand(6));
 
-    mPieceImages.push_back(RecordPicture(piece));
+    mPieceImages.push_back(RecordPicture(piece, mPictureSheet.get()));
     const int centreX = 120 + Rand(580);
     const int centreY = 90 + Rand(330);
     piece.SetPosition(centreX - piece.mWidth / 2, centreY - piece.mHeight / 2);
@@ -220,7 +224,7 @@ void HiddenJewels::BuildTargetPiece(int slot)
         for (int tries = 0; tries < 2 && piece.mHeight > kTallestInSlot; ++tries)
             Turn(piece, 1);
     }
-    mTargetImages[slot] = RecordPicture(piece);
+    mTargetImages[slot] = RecordPicture(piece, nullptr); // it swells when found
     piece.SetPosition(target.mBox.x - piece.mWidth / 2, target.mBox.y - piece.mHeight / 2);
 }
 
@@ -235,10 +239,13 @@ void HiddenJewels::OpenEgg(Grid& egg)
     Turn(egg, Rand(6));
 }
 
-// Leaves the piece at the picture's corner.
-std::unique_ptr<PCImage> HiddenJewels::RecordPicture(Grid& piece)
+// Leaves the piece at the picture's corner. Without a sheet the picture has a target of its own, which may be drawn
+// enlarged.
+std::unique_ptr<PCImage> HiddenJewels::RecordPicture(Grid& piece, PictureSheet* sheet)
 {
-    auto picture = std::make_unique<PCImage>(piece.mWidth + 2 * kPictureMargin, piece.mHeight + 2 * kPictureMargin);
+    const int width = piece.mWidth + 2 * kPictureMargin;
+    const int height = piece.mHeight + 2 * kPictureMargin;
+    auto picture = sheet ? sheet->NewPicture(width, height) : std::make_unique<PCImage>(width, height);
     const std::unique_ptr<BufferedGraphics> recorder(picture->GetGraphics());
     piece.SetPosition(kPictureMargin, kPictureMargin);
     recorder->BeginDraw();

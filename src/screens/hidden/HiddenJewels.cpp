@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "framework/PCImage.h"
+#include "framework/PictureSheet.h"
 #include "framework/TickClock.h"
 #include "grid/Grid.h"
 #include "platform/Chance.h"
@@ -168,7 +169,7 @@ void HiddenJewels::PickUp(int index)
     piece.mHeld = 1;
     piece.mHighlighted = 0;
     engine::Log("HIDDENJEWELS create new");
-    mPieceImages[index] = RecordPicture(piece);
+    mPieceImages[index] = RecordPicture(piece, nullptr);
     piece.SetPosition(centreX - piece.mWidth / 2, centreY - piece.mHeight / 2);
     mHolding = true;
     mMouseDown.Consume();

@@ -27,9 +27,9 @@ public:
     static constexpr std::size_t size() { return kSize; }
     Cell& operator[](std::size_t index) { return *Build(index + 1, index); }
     const Cell& operator[](std::size_t index) const { return *Build(index + 1, index); }
-    // Stays where it is for the store's life.
-    Cell* data() { return Build(0, 0); }
-    const Cell* data() const { return Build(0, 0); }
+    // The place of a built cell in the store. There is deliberately no data(): a span made from it would reach cells
+    // that were never built, while a span over the whole store goes through begin() and builds them all.
+    std::size_t IndexOf(const Cell& cell) const { return std::size_t(&cell - mCells.data()); }
     // The cells from `first` up to `end`, built.
     std::span<Cell> Span(std::size_t first, std::size_t end) { return {Build(end, first), Length(first, end)}; }
     std::span<const Cell> Span(std::size_t first, std::size_t end) const

@@ -76,7 +76,7 @@ public:
     std::span<const Cell> Cells() const { return mCells.Span(CellIndex(mFirstCell), CellIndex(mEndCell)); }
     FilledCellRange<Cell> FilledCells() { return {Cells().data(), Cells().data() + Cells().size()}; }
     FilledCellRange<const Cell> FilledCells() const { return {Cells().data(), Cells().data() + Cells().size()}; }
-    int IndexOf(const Cell& cell) const { return static_cast<int>(&cell - mCells.data()); }
+    int IndexOf(const Cell& cell) const { return static_cast<int>(mCells.IndexOf(cell)); }
     // The corner of a cell's box on the canvas.
     int ScreenX(const Cell& cell) const { return mX + cell.mX - mMinX; }
     int ScreenY(const Cell& cell) const { return mY + cell.mY - mMinY; }

@@ -1,3 +1,4 @@
+#include "framework/Board.h"
 #include "framework/GameFile.h"
 #include "platform/RateManager.h"
 #include "platform/SettingsStore.h"
@@ -17,6 +18,19 @@ struct StoredFile {
     void (*write)(int version); // writes something different for each version
 };
 
+// The game writes its identifiers only while none are stored, so each version stands for the first identifiers that
+// another installation was given: they are taken where no file is stored yet.
+void SaveIdentifiers(int version)
+{
+    const std::string folder = Board::GetDataFolder();
+    const std::string given = "device-" + std::to_string(version);
+    Board::SetDataFolder((folder + "elsewhere/").c_str());
+    Board::SetDeviceID(given.c_str());
+    Board::SetUniqueID(given.c_str());
+    Board::SetDataFolder(folder.c_str());
+    Board::SaveID();
+}
+
 const StoredFile kStoredFiles[]{
     {"savedgamekzt1.dat",
      [](int version) {
@@ -31,6 +45,7 @@ const StoredFile kStoredFiles[]{
      }},
     {"ud.bin", [](int version) { UDSetInteger("musvol", version); }},
     {"rd.bin", [](int version) { version == 1 ? RateManager::DidRate() : RateManager::RateLater(); }},
+    {"dot.gif", SaveIdentifiers},
 };
 
 std::vector<std::uint8_t> Written(GameDriver& game, const StoredFile& file, int version)

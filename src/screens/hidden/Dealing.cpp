@@ -224,6 +224,7 @@ void HiddenJewels::BuildTargetPiece(int slot)
         for (int tries = 0; tries < 2 && piece.mHeight > kTallestInSlot; ++tries)
             Turn(piece, 1);
     }
+    mTargetImages[slot].reset();
     mTargetImages[slot] = RecordPicture(piece, nullptr); // it swells when found
     piece.SetPosition(target.mBox.x - piece.mWidth / 2, target.mBox.y - piece.mHeight / 2);
 }

@@ -169,6 +169,7 @@ void HiddenJewels::PickUp(int index)
     piece.mHeld = 1;
     piece.mHighlighted = 0;
     engine::Log("HIDDENJEWELS create new");
+    mPieceImages[index].reset(); // before the new one is made, so that the two are never held at once
     mPieceImages[index] = RecordPicture(piece, nullptr);
     piece.SetPosition(centreX - piece.mWidth / 2, centreY - piece.mHeight / 2);
     mHolding = true;

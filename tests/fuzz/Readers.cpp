@@ -6,6 +6,7 @@
 #include "framework/Graphics.h"
 #include "framework/Layout.h"
 #include "level/GameBoard.h"
+#include "level/TutorialSteps.h"
 #include "platform/Downloads.h"
 #include "platform/RateManager.h"
 #include "platform/SettingsStore.h"
@@ -22,6 +23,8 @@ using Bytes = std::span<const std::uint8_t>;
 
 constexpr int kSampleLevel = 9;
 constexpr char kLevelFile[] = "data/level09.dat";
+constexpr char kLevelTable[] = "data/levels.dat";
+constexpr char kTutorialFile[] = "data/tutorial.dat";
 
 std::string Stored(const char* name)
 {
@@ -133,6 +136,63 @@ void UseLevel(GameDriver& game, Bytes bytes)
     StartAfresh(game);
     game.mFiles.ReplaceAsset(kLevelFile, bytes);
     PlayAndSave(game);
+}
+
+// The game reads its tables once at start, and every screen after that relies on them. So a fuzzed table is put
+// away again once it has been used, and the readers after it meet the game as it ships.
+void PutBackShipped(GameDriver& game, const char* path)
+{
+    std::filesystem::remove(game.mFiles.ReplacementFolder() + path);
+}
+
+// The map shows every record, the store builds its grids on one, and the level plays by it; a fresh profile takes
+// its best values from the table.
+void UseLevelTable(GameDriver& game, Bytes bytes)
+{
+    StartAfresh(game);
+    game.mFiles.ReplaceAsset(kLevelTable, bytes);
+    gGameApp->mBestValue = {};
+    gGameApp->LoadLevelData();
+    Visit(game, &GameApp::MainMenuToMap);
+    gGameApp->MapToJewelStore(kSampleLevel);
+    game.Frames(2);
+    game.Draw();
+    PlayAndSave(game);
+    PutBackShipped(game, kLevelTable);
+    gGameApp->mBestValue = {};
+    gGameApp->LoadLevelData();
+}
+
+struct Lesson {
+    int step;
+    int level; // where it is given
+};
+// The lessons that come as a level opens, and three on the tools that the journey carries.
+constexpr Lesson kLessons[]{
+    {STEP_WELCOME, 1},  {STEP_BONUS_METER, 2}, {STEP_LEVEL_3, 3},        {STEP_LEVEL_4, 4},
+    {STEP_LEVEL_5, 5},  {STEP_CONTEST, 6},     {STEP_LEVEL_7, 7},        {STEP_FILLER, 9},
+    {STEP_POLISHER, 9}, {STEP_CARVER, 9},      {STEP_CARVE_JEWELRY, 12},
+};
+
+// A player who has taken every lesson but the one that the input's last byte chooses: the map greets them at its
+// level, and the fairy gives that lesson as the level is played.
+void UseTutorial(GameDriver& game, Bytes bytes)
+{
+    StartAfresh(game);
+    game.mFiles.ReplaceAsset(kTutorialFile, bytes);
+    gGameApp->LoadTutorial();
+    const Lesson lesson = kLessons[(bytes.empty() ? 0 : bytes.back()) % std::size(kLessons)];
+    StageJourney(RichJourney(lesson.level, GAME_MODE_NORMAL));
+    gPlayerProfile.mShowTutorials = true;
+    std::fill_n(gPlayerProfile.mHints.begin(), GameApp::kTutorialStepCount, 1);
+    gPlayerProfile.mHints[lesson.step] = 0;
+    gGameApp->saveProfiles();
+    gGameApp->MainMenuToMap();
+    game.Frames(60);
+    game.Draw();
+    PlayAndSave(game);
+    PutBackShipped(game, kTutorialFile);
+    gGameApp->LoadTutorial();
 }
 
 void UseAtlasList(GameDriver& game, Bytes bytes)
@@ -285,6 +345,19 @@ Inputs FontSeeds(GameDriver&)
     return found;
 }
 
+// The shipped file as it is, and with Windows line ends.
+Inputs ShippedAndCrLf(const char* path)
+{
+    const std::vector<std::uint8_t> shipped = ReadWholeFile(path);
+    std::vector<std::uint8_t> crLf;
+    for (const std::uint8_t byte : shipped) {
+        if (byte == '\n')
+            crLf.push_back('\r');
+        crLf.push_back(byte);
+    }
+    return {shipped, crLf};
+}
+
 Inputs StorySeeds(GameDriver&)
 {
     Inputs found = Shipped("data", "contest", ".dat");
@@ -314,6 +387,10 @@ const Reader kReaders[]{
     {"story", [] { return ReadWholeFile("data/contest1.dat"); }, StorySeeds, UseStory},
     {"http", [] { return AsBytes("20240105 134501\r\nLocation: http://example.org/\r\n"); }, NoMoreSeeds,
      UseHttpAnswer},
+    {"levels", [] { return ReadWholeFile(kLevelTable); }, [](GameDriver&) { return ShippedAndCrLf(kLevelTable); },
+     UseLevelTable},
+    {"tutorial", [] { return ReadWholeFile(kTutorialFile); }, [](GameDriver&) { return ShippedAndCrLf(kTutorialFile); },
+     UseTutorial},
 };
 
 } // namespace
@@ -326,7 +403,8 @@ std::span<const Reader> EveryReader()
 const Reader* FindReader(std::string_view name)
 {
     for (const Reader& reader : kReaders) {
-        if (name.starts_with(reader.name))
+        const std::string_view readerName = reader.name;
+        if (name == readerName || name.starts_with(std::string(readerName) + "-"))
             return &reader;
     }
     return nullptr;

@@ -16,5 +16,5 @@ struct Reader {
 };
 
 std::span<const Reader> EveryReader();
-// By the start of the text; null when it names none.
+// By its name, alone or at the start of a regression's file name; null when it names none.
 const Reader* FindReader(std::string_view name);

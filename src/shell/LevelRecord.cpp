@@ -2,18 +2,32 @@
 
 #include "framework/GameFile.h"
 #include "platform/Utilities.h"
+#include "shell/PlayerProfile.h"
 #include "shell/TextLine.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
 
 constexpr int kTimeLimitScale = 100;
+// Far beyond any level's goal, time or position, and small enough that the game's scalings and sums of them stay
+// within an int.
+constexpr int kLargestNumber = 1'000'000;
 
-void ReadInts(GameFile* file, std::initializer_list<int*> fields)
+// Masks are taken bit by bit, so they stand as the file gives them.
+void ReadMasks(GameFile* file, std::initializer_list<int*> fields)
 {
     for (int* field : fields)
         GameFileReadInt(field, file);
+}
+
+void ReadNumbers(GameFile* file, std::initializer_list<int*> fields)
+{
+    for (int* field : fields) {
+        GameFileReadInt(field, file);
+        *field = std::clamp(*field, -kLargestNumber, kLargestNumber);
+    }
 }
 
 } // namespace
@@ -21,18 +35,23 @@ void ReadInts(GameFile* file, std::initializer_list<int*> fields)
 void LevelRecord::load(GameFile* file)
 {
     *this = {};
-    ReadInts(file, {&mNumber});
+    ReadNumbers(file, {&mNumber});
     CopyText(mName1, ReadTextLine(file, sizeof mName1 - 1, EmptyLine::SkipOne));
     CopyText(mName2, ReadTextLine(file, sizeof mName2 - 1, EmptyLine::Counts));
 
-    ReadInts(file, {&mFitChance, &mGoal, &mUnused1, &mDefaultBest, &mUnused2, &mGridType, &mTimeLimit});
+    ReadNumbers(file, {&mFitChance, &mGoal, &mUnused1, &mDefaultBest, &mUnused2, &mGridType, &mTimeLimit});
     mTimeLimit *= kTimeLimitScale;
-    ReadInts(file, {&mBonusCapacity, &mAllowedKinds, &mCrownJewelRange});
+    ReadNumbers(file, {&mBonusCapacity});
+    ReadMasks(file, {&mAllowedKinds});
+    ReadNumbers(file, {&mCrownJewelRange});
+    // The level can offer no crown jewel that the profile could not count as unlocked.
+    mCrownJewelRange = std::min(mCrownJewelRange, PlayerProfile::kCrownJewelCount);
     for (int& mask : mPieceMasks)
-        ReadInts(file, {&mask});
-    ReadInts(file, {&mEnemyMask, &mOffsetX, &mOffsetY});
+        ReadMasks(file, {&mask});
+    ReadMasks(file, {&mEnemyMask});
+    ReadNumbers(file, {&mOffsetX, &mOffsetY});
     for (std::size_t enemy = 0; enemy < mEnemyX.size(); ++enemy)
-        ReadInts(file, {&mEnemyX[enemy], &mEnemyY[enemy]});
+        ReadNumbers(file, {&mEnemyX[enemy], &mEnemyY[enemy]});
 
     char separator[64];
     GameFileReadString(separator, sizeof separator, file);

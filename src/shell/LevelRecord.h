@@ -8,7 +8,8 @@ inline constexpr int kLevelCount = 76;
 
 // The name and the numbers of one level, as data/levels.dat gives them. GameApp keeps them all, at index level - 1.
 struct LevelRecord {
-    // Reads the file's next record. What the file lacks stays zero.
+    // Reads the file's next record. What the file lacks stays zero. Numbers beyond a million either way are cut back to
+    // it, and the crown-jewel range to the profile's count of crown jewels; masks stand as they are.
     void load(GameFile* file);
 
     int mNumber = 0;

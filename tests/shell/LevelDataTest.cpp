@@ -39,6 +39,37 @@ TEST_F(LevelData, RecordsAreReadUntilTheFileEnds)
     EXPECT_EQ(app.mBestValue[1], 5000) << "the player's own best stays";
 }
 
+// A goal or time near the int's limit would overflow as the level scales it, and a crown jewel beyond the profile's
+// count could not be drawn or saved; masks are only taken bit by bit.
+TEST_F(LevelData, NumbersFarBeyondAnyLevelAreCutBack)
+{
+    const auto record = [](const char* number) {
+        std::string text = "9\nFar\n\n";
+        for (int field = 0; field < 23; ++field)
+            text += std::string(number) + " ";
+        return text + "\n-----\n";
+    };
+    mEngine.mFiles.ReplaceAsset("data/levels.dat", record("2147483647") + record("-99999999999") + record("31"));
+    GameApp& app = *gGameApp;
+    app.LoadLevelData();
+
+    constexpr int kMax = INT_MAX, kMin = INT_MIN;
+    for (const auto& [index, number, timeLimit, crownJewels, mask] : {std::tuple{0, 1'000'000, 100'000'000, 30, kMax},
+                                                                      {1, -1'000'000, -100'000'000, -1'000'000, kMin},
+                                                                      {2, 31, 3100, 30, 31}}) {
+        const LevelRecord& level = app.mLevelRecords[index];
+        EXPECT_THAT((std::array{level.mFitChance, level.mGoal, level.mDefaultBest, level.mBonusCapacity, level.mOffsetX,
+                                level.mOffsetY, level.mEnemyX[2], level.mEnemyY[2]}),
+                    testing::Each(number))
+            << index;
+        EXPECT_EQ(level.mTimeLimit, timeLimit) << index;
+        EXPECT_EQ(level.mCrownJewelRange, crownJewels) << index;
+        EXPECT_THAT((std::array{level.mAllowedKinds, level.mPieceMasks[0], level.mPieceMasks[3], level.mEnemyMask}),
+                    testing::Each(mask))
+            << index;
+    }
+}
+
 TEST_F(LevelData, TutorialTextsMayHaveOneEmptyLineBetweenThem)
 {
     mEngine.mFiles.ReplaceAsset("data/tutorial.dat",

@@ -44,7 +44,10 @@ PowerUp::PowerUp(GameBoard* board, int kind, float x, float y, const BRAnimation
     : mBoard(board), mParticleAnim(*anim), mBoardParticles(particles), mKind(kind), mSlot(slot), mActive(true),
       mStartDelay(kind == POWERUP_STORY_JEWELRY ? startDelay : 0), mX(x), mY(y)
 {
-    if (mRefCount++ == 0) {
+    // Once, and again for a game started anew in the same process, whose pictures are new: the old ones are gone.
+    if (mRefCount++ == 0 || mParticleAnimationFinale.image() != IMAGE_PARTICLE_BLUE_STAR ||
+        mGoldDustAddParticleAnimation.image() != IMAGE_PARTICLE_GOLDDUST) {
+        mParticleAnimationFinale = mParticleAnimationFinale2 = mGoldDustAddParticleAnimation = {};
         BuildCelAnimation(mParticleAnimationFinale, IMAGE_PARTICLE_BLUE_STAR, 5, Playback::Looped);
         BuildCelAnimation(mParticleAnimationFinale2, IMAGE_PARTICLE_BLUE_STAR, {0, 4, 3, 2, 1}, Playback::Looped);
         BuildCelAnimation(mGoldDustAddParticleAnimation, IMAGE_PARTICLE_GOLDDUST, 5, Playback::Looped);

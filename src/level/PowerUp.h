@@ -44,7 +44,7 @@ public:
     static BRAnimation mParticleAnimationFinale;
     static BRAnimation mParticleAnimationFinale2;
     static BRAnimation mGoldDustAddParticleAnimation;
-    static inline int mRefCount = 0; // power-ups ever made; the first builds the animations above
+    static inline int mRefCount = 0; // power-ups ever made; the first of each game builds the animations above
 
     GameBoard* mBoard = nullptr;
     PCImage* mImage = nullptr;

@@ -1,5 +1,9 @@
 // The three tools, the items on the belt, and the jewel case with its scrolls.
 #include "level/LevelTest.h"
+#include "level/PowerUp.h"
+#include "shell/Resources.h"
+#include "shell/particles/ParticleManager.h"
+#include "support/Staging.h"
 
 #include <algorithm>
 
@@ -204,6 +208,22 @@ TEST_F(Tools, APlayerWhoHesitatesIsShownAPlace)
     EXPECT_TRUE(mBoard->mPuzzle.FilledCells().Any([](const Cell& cell) { return cell.mHint; }));
     Lift();
     EXPECT_EQ(mBoard->mGoldenEyeTicks, 0);
+}
+
+// A host may start the game anew in the same process, and the pictures of the last one are gone then.
+TEST(PowerUps, AGameStartedAnewDrawsItsFinaleFromItsOwnPictures)
+{
+    for (int start = 0; start < 2; ++start) {
+        GameDriver game;
+        game.Start();
+        GameBoard& board = StageLevel(12);
+        ParticleManager particles;
+        const BRAnimation trail;
+        PowerUp eye(&board, POWERUP_GOLDEN_EYE, 400, 300, &trail, &particles, 0, nullptr, 0);
+        eye.FinaleAddParticle(4);
+        EXPECT_EQ(PowerUp::mParticleAnimationFinale.image(), IMAGE_PARTICLE_BLUE_STAR);
+        EXPECT_EQ(PowerUp::mGoldDustAddParticleAnimation.image(), IMAGE_PARTICLE_GOLDDUST);
+    }
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void BufferedGraphics::EndDraw()
         return;
     QuadBatch::Shared().Release(texture);
     engine::Renderer& renderer = engine::Get().GetRenderer();
-    // A part of a shared target is painted within its own area, which nobody has painted before.
+    // A part of a shared target is painted within its own area, which Render clears first.
     const bool part = mTarget->IsPartOfTarget();
     renderer.BeginTarget(*texture, !part);
     if (part)
@@ -89,6 +89,9 @@ void BufferedGraphics::Render() const
         engine::Renderer& renderer = engine::Get().GetRenderer();
         renderer.SetScissorBox({int(area.x), int(area.y), int(area.width), int(area.height)});
         renderer.SetScissorTest(true);
+        constexpr engine::BlendFunction kReplace{engine::BlendFactor::One, engine::BlendFactor::Zero};
+        renderer.SetBlend(kReplace);
+        renderer.DrawSolidRect({0, 0}, {area.width, area.height}, engine::Color{0, 0, 0, 0});
     }
     g.SetInvertY(true);
     g.SetColorizeImages(true);

@@ -72,7 +72,8 @@ public:
     int GetAtlasWidth(int index) const { return int(GetAtlasRect(index).width); }
     int GetAtlasHeight(int index) const { return int(GetAtlasRect(index).height); }
 
-    // For a render target: a recorder that paints it, or the direct way through a drawing context.
+    // For a render target: a recorder that paints it, or the direct way through a drawing context. A part of a shared
+    // target is painted through a recorder only, which keeps to its area; the direct way would paint the whole target.
     std::unique_ptr<BufferedGraphics> GetGraphics();
     void BeginDraw(Graphics* g);
     void EndDraw(Graphics* g);

@@ -69,4 +69,32 @@ TEST_F(Sheet, ItsPicturesLookLikeTargetsOfTheirOwn)
     }
 }
 
+// Painted twice, a half-clear picture must not grow denser, and its neighbour on the sheet must stay as it was.
+TEST_F(Sheet, APicturePaintedAgainLooksAsIfPaintedOnce)
+{
+    PictureSheet sheet(64, 48);
+    const std::unique_ptr<PCImage> neighbour = sheet.NewPicture(30, 20);
+    Record(*neighbour);
+    const std::unique_ptr<PCImage> shared = sheet.NewPicture(30, 20);
+    PCImage own(30, 20);
+    for (PCImage* target : {shared.get(), &own}) {
+        const std::unique_ptr<BufferedGraphics> recorder(target->GetGraphics());
+        recorder->BeginDraw();
+        recorder->SetColor(255, 255, 255, 128);
+        recorder->DrawImage(mPicture.get(), 2, 3);
+        recorder->EndDraw();
+        recorder->EndDraw();
+    }
+    ASSERT_TRUE(shared->IsPartOfTarget());
+    const engine::Pixels expected = Shown(own);
+    const engine::Pixels shown = Shown(*shared);
+    EXPECT_EQ(std::ranges::mismatch(shown.data, expected.data).in1 - shown.data.begin(), std::ssize(shown.data));
+    PCImage ownNeighbour(30, 20);
+    Record(ownNeighbour);
+    const engine::Pixels neighbourExpected = Shown(ownNeighbour);
+    const engine::Pixels neighbourShown = Shown(*neighbour);
+    EXPECT_EQ(std::ranges::mismatch(neighbourShown.data, neighbourExpected.data).in1 - neighbourShown.data.begin(),
+              std::ssize(neighbourShown.data));
+}
+
 } // namespace

@@ -72,13 +72,15 @@ void BufferedGraphics::EndDraw()
         return;
     QuadBatch::Shared().Release(texture);
     engine::Renderer& renderer = engine::Get().GetRenderer();
-    // A part of a shared target is painted within its own area, which Render clears first.
+    // A part of a shared target is painted within its own area, which Render clears if it has been painted before.
     const bool part = mTarget->IsPartOfTarget();
     renderer.BeginTarget(*texture, !part);
     if (part)
         renderer.MultiplyMatrix(engine::Matrix::Translation(mTarget->SourceRect().x, mTarget->SourceRect().y));
     Render();
     renderer.EndTarget();
+    if (part)
+        mTarget->SetAreaPainted();
 }
 
 void BufferedGraphics::Render() const
@@ -89,9 +91,11 @@ void BufferedGraphics::Render() const
         engine::Renderer& renderer = engine::Get().GetRenderer();
         renderer.SetScissorBox({int(area.x), int(area.y), int(area.width), int(area.height)});
         renderer.SetScissorTest(true);
-        constexpr engine::BlendFunction kReplace{engine::BlendFactor::One, engine::BlendFactor::Zero};
-        renderer.SetBlend(kReplace);
-        renderer.DrawSolidRect({0, 0}, {area.width, area.height}, engine::Color{0, 0, 0, 0});
+        if (mTarget->IsAreaPainted()) {
+            constexpr engine::BlendFunction kReplace{engine::BlendFactor::One, engine::BlendFactor::Zero};
+            renderer.SetBlend(kReplace);
+            renderer.DrawSolidRect({0, 0}, {area.width, area.height}, engine::Color{0, 0, 0, 0});
+        }
     }
     g.SetInvertY(true);
     g.SetColorizeImages(true);

@@ -36,6 +36,9 @@ public:
     // A render target, whose texture is stored upside down.
     bool IsHomeMade() const { return mHomeMade; }
     bool IsPartOfTarget() const { return mHomeMade && mSubImage; }
+    // Whether a recorder has painted this part of a shared target, which must then be cleared before it is again.
+    bool IsAreaPainted() const { return mAreaPainted; }
+    void SetAreaPainted() { mAreaPainted = true; }
     engine::Texture* GetTexture() const { return mTexture.get(); }
     // Where the image lies in its texture.
     const FRect& SourceRect() const { return mSource; }
@@ -96,6 +99,7 @@ private:
     std::shared_ptr<engine::Texture> mTexture;
     bool mHomeMade = false;
     bool mSubImage = false;
+    bool mAreaPainted = false;
     FRect mSource;
     int mWidth = 0;
     int mHeight = 0;

@@ -223,4 +223,42 @@ TEST_F(GridDrawing, EveryJewelryIsWholeWhenFilled)
     Keep(filled, "levels-filled.jpg");
 }
 
+// An empty slot must never pass for a stone at a glance. In grey, the middle of each empty cell, its mark included,
+// is dark, and far darker than the gem that fills it.
+TEST_F(GridDrawing, EmptySlotsAreFarDarkerThanTheGemsThatFillThem)
+{
+    constexpr int kReach = 5;
+    constexpr double kDarkestGround = 0.3;
+    constexpr double kMostOfTheGem = 0.6;
+    // The slot for any gem beside the darkest gem, sapphire.
+    constexpr std::pair<char, char> kSlotsAndGems[] = {{'=', 'G'}, {'?', 'S'}, {'a', 'A'}, {'e', 'E'},
+                                                       {'s', 'S'}, {'r', 'R'}, {'m', 'M'}, {'d', 'D'}};
+    // The mean light about the middles of the cells, 0 to 1.
+    const auto light = [&](int type, char symbol) {
+        const std::string row(6, symbol);
+        const GridPtr jewelry = Jewelry(type, {row, row, row, row});
+        const engine::Pixels frame = Render([&](Graphics* g) { DrawWholeJewelry(g, *jewelry); });
+        double sum = 0;
+        int count = 0;
+        for (const Cell& cell : jewelry->FilledCells()) {
+            const int x = jewelry->ScreenX(cell) + cell.mWidth / 2;
+            const int y = jewelry->ScreenY(cell) + cell.mHeight / 2 + cell.CentroidDrop();
+            for (int dy = -kReach; dy <= kReach; ++dy) {
+                for (int dx = -kReach; dx <= kReach; ++dx, ++count) {
+                    const engine::Color pixel = frame.At(x + dx, y + dy);
+                    sum += (0.299 * pixel.r + 0.587 * pixel.g + 0.114 * pixel.b) / 255;
+                }
+            }
+        }
+        return sum / count;
+    };
+    for (int type : kLattices) {
+        for (const auto& [slot, gem] : kSlotsAndGems) {
+            const double empty = light(type, slot);
+            EXPECT_LT(empty, kDarkestGround) << "lattice " << type << ", slot " << slot;
+            EXPECT_LT(empty, kMostOfTheGem * light(type, gem)) << "lattice " << type << ", slot " << slot;
+        }
+    }
+}
+
 } // namespace

@@ -31,7 +31,7 @@ bool Square(Point at)
 
 bool Star(Point at)
 {
-    return Rays(at, 6, 6.2, 1.5, kTurn / 4) > 0.45;
+    return Rays(at, 6, 5, 1.3, kTurn / 4) > 0.45;
 }
 
 bool Disc(Point at)
@@ -41,7 +41,7 @@ bool Disc(Point at)
 
 bool Crescent(Point at)
 {
-    return at.Length() < 4 && (at - Point{1.9, 1}).Length() > 3.3;
+    return at.Length() < 3.7 && (at - Point{1.75, 0.9}).Length() > 3.05;
 }
 
 bool Brilliant(Point at)
@@ -55,11 +55,13 @@ struct SlotLook {
     bool (*mark)(Point) = nullptr;
 };
 
+// Empty slots are dark and matt, a little darker than the gem that they ask for, so that the filled cells are what
+// catches the eye; the mark is small and dull, a hint rather than a stone.
 constexpr SlotLook kSlotLooks[kSlotKinds] = {
-    {{0x2a1418, 0x5c3a26, 0x80583a}, 0x000000, NoMark},    {{0x1c1828, 0x484458, 0x6c6880}, 0xc0b8cc, DottedRing},
-    {{0x200c34, 0x54307c, 0x7850a0}, 0xb890e0, TwoBlades}, {{0x08201e, 0x1c583c, 0x387c54}, 0x6cc890, Square},
-    {{0x101438, 0x2c4080, 0x4860a4}, 0x88a4e4, Star},      {{0x2a0818, 0x702030, 0x983c44}, 0xdc7478, Disc},
-    {{0x102838, 0x306c80, 0x5090a0}, 0x98d8e4, Crescent},  {{0x383850, 0x808498, 0xa4a8b8}, 0xe8ecf8, Brilliant},
+    {{0x24100a, 0x4e2e18, 0x684224}, 0x000000, NoMark},    {{0x161626, 0x2e2e46, 0x42425c}, 0x9090a8, DottedRing},
+    {{0x1a0a2a, 0x351c4c, 0x482a64}, 0x8c64b0, TwoBlades}, {{0x08180f, 0x17362c, 0x234a3c}, 0x4c9c70, Square},
+    {{0x0a0c24, 0x1a1d46, 0x282c5e}, 0x4068b4, Star},      {{0x20060e, 0x441223, 0x5c1e30}, 0xb04450, Disc},
+    {{0x0c1824, 0x1e3444, 0x2c485a}, 0x7890a0, Crescent},  {{0x1c1e28, 0x383a46, 0x4c4e5c}, 0x84869a, Brilliant},
 };
 
 } // namespace
@@ -74,11 +76,11 @@ Colour EmptySlot(int kind, const CellShape& cell, Point point)
     // The wall on the side of the light throws a shadow on the floor, and the one opposite is lit.
     const SlotLook& look = kSlotLooks[kind];
     const Point offset = point - cell.Centre();
-    const double shadow = Smooth(2.2, -0.2, cell.NearestSide(point + kTowardsLight * 1.9).depth);
+    const double shadow = Smooth(2.6, -0.2, cell.NearestSide(point + kTowardsLight * 3).depth);
     const double wall = Smooth(2.3, 1.3, side.depth) * Saturate(-side.Facing());
-    const Colour floor = Ramp(look.floor, 0.52 - 0.014 * offset.Dot(kTowardsLight) - 0.4 * shadow + 0.4 * wall);
+    const Colour floor = Ramp(look.floor, 0.52 - 0.014 * offset.Dot(kTowardsLight) - 0.45 * shadow + 0.45 * wall);
     if (look.mark(offset))
-        return Mix(floor, Rgb(look.markColour), 0.85);
+        return Mix(floor, Rgb(look.markColour), 0.7);
     return look.mark(offset + kTowardsLight * 0.9) ? Mix(floor, Rgb(look.floor[0]), 0.7) : floor;
 }
 

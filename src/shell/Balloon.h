@@ -67,7 +67,7 @@ public:
     Balloon(const Balloon&) = delete;
     Balloon& operator=(const Balloon&) = delete;
 
-    // Puts the tip of the pointer at (x, y).
+    // Puts the tip of the pointer at (x, y), and the balloon beside it wholly on the canvas.
     void setPos(int x, int y, int side);
     // The colour holds for all pages. A run between two '^' appears at once.
     void addPage(std::string_view text, unsigned char r = kInk.r, unsigned char g = kInk.g, unsigned char b = kInk.b,

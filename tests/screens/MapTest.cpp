@@ -70,6 +70,29 @@ TEST_F(Map, OnlyAPlayedLevelCanBeReplayed)
     EXPECT_EQ(board.mReplayLevel, 12);
 }
 
+TEST_F(Map, EveryDotsPanelLiesOnTheCanvasClearOfTheDotWithReplayAtItsFoot)
+{
+    GameMap& map = Resume(JourneyAt(kLevelCount + 1));
+    for (int level = 1; level <= kLevelCount; ++level) {
+        mGame->Tap(790, 590); // away from every dot, so that no Replay button lies where the next tap goes
+        TouchDot(level);
+        ASSERT_EQ(map.mHoverLevel, level);
+        const MapDot dot = DotOf(level);
+        const DotPanel panel = PanelOf(dot);
+        EXPECT_GE(panel.left, 0) << level;
+        EXPECT_LE(panel.left + panel.width, VirtualCanvas::kWidth) << level;
+        EXPECT_GE(panel.top, 0) << level;
+        EXPECT_LE(panel.top + panel.height, VirtualCanvas::kHeight) << level;
+        EXPECT_FALSE(dot.middleY > panel.top && dot.middleY < panel.top + panel.height) << level;
+
+        const AlphaButton& replay = *map.mReplayButton;
+        EXPECT_GE(replay.mX, panel.left) << level;
+        EXPECT_LE(replay.mX + replay.mWidth, panel.left + panel.width) << level;
+        EXPECT_GE(replay.mY, panel.top) << level;
+        EXPECT_LE(replay.mY + replay.mHeight, panel.top + panel.height) << level;
+    }
+}
+
 TEST_F(Map, NewGameCostsTheOldJourneyNothingUntilPlay)
 {
     const SavedGame journey = JourneyAt(30);

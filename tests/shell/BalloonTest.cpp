@@ -1,6 +1,7 @@
 #include "shell/Balloon.h"
 #include "framework/AlphaButton.h"
 #include "framework/PCImage.h"
+#include "framework/VirtualCanvas.h"
 #include "shell/Resources.h"
 #include "shell/ShellTest.h"
 
@@ -100,6 +101,32 @@ TEST_F(SpeechBalloon, SitsBesideItsPointerAsEachPictureRequires)
         EXPECT_EQ(balloon.mPointerCel, test.pointerCel) << row;
         EXPECT_EQ(balloon.mPointerX, right ? kX + 16 : kX - pointerWidth - 16) << row;
         EXPECT_EQ(balloon.mPointerY, below ? kY : kY - pointerHeight) << row;
+    }
+}
+
+TEST_F(SpeechBalloon, StaysWhollyOnTheCanvasAndBesideItsPointerAtAnyAnchor)
+{
+    const int pointerWidth = BALLON_POINTERS->GetCelWidth(0);
+    for (const int size : {BALLOON_SMALL, BALLOON_MEDIUM, BALLOON_MEDIUM_LARGE, BALLOON_NORMAL, BALLOON_WIDE}) {
+        for (const int side : {BALLOON_ABOVE_RIGHT, BALLOON_ABOVE_LEFT, BALLOON_BELOW_LEFT, BALLOON_NO_POINTER}) {
+            Balloon balloon(0, size, PORTRAIT_NONE, 0);
+            for (const int x : {0, 90, 400, 710, 800}) {
+                for (const int y : {0, 60, 300, 540, 600}) {
+                    balloon.setPos(x, y, side);
+                    const int left = balloon.mBalloonX;
+                    const int right = left + balloon.mImage->GetWidth();
+                    const std::string where = "size " + std::to_string(size) + ", side " + std::to_string(side) +
+                                              " at " + std::to_string(x) + "," + std::to_string(y);
+                    EXPECT_GE(left, 0) << where;
+                    EXPECT_LE(right, VirtualCanvas::kWidth) << where;
+                    EXPECT_GE(balloon.mBalloonY, 0) << where;
+                    EXPECT_LE(balloon.mBalloonY + balloon.mImage->GetHeight(), VirtualCanvas::kHeight) << where;
+                    const int pointerMiddle = balloon.mPointerX + pointerWidth / 2;
+                    const bool pointerOnCanvas = x >= 90 && x <= 710;
+                    EXPECT_TRUE(!pointerOnCanvas || (pointerMiddle > left && pointerMiddle < right)) << where;
+                }
+            }
+        }
     }
 }
 

@@ -156,16 +156,17 @@ void GameMap::DrawHoveredLevel(Graphics* g) const
         g->DrawImageCentered(dot.glow, dot.CentreX(), dot.CentreY());
     }
 
-    const int top = dot.y + (dot.nearTop ? 15 : -170);
-    g->DrawImage(BALLON_NORMAL, dot.x - BALLON_NORMAL->GetWidth() / 2, top);
+    const DotPanel panel = PanelOf(dot);
+    const int x = panel.CentreX();
+    g->DrawImage(BALLON_NORMAL, panel.left, panel.top);
     g->SetFont(FONT_AURIOL12);
     SetInk(g, kBrown);
-    Write(g, "Value", dot.x - kColumnReach, top + 70, ALIGN_CENTER);
-    Write(g, "Highest", dot.x + kColumnReach, top + 70, ALIGN_CENTER);
+    Write(g, "Value", x - kColumnReach, panel.top + 70, ALIGN_CENTER);
+    Write(g, "Highest", x + kColumnReach, panel.top + 70, ALIGN_CENTER);
     Embossed(g, kBrown, kDarkGold, 1, [&](int d) {
-        const int x = dot.x + d;
-        Write(g, LevelTitle(mHoverLevel), x + 1, top + 46 + d, ALIGN_CENTER);
-        Write(g, std::to_string(mBestValues[mHoverLevel - 1]), x - kColumnReach, top + 90 + d, ALIGN_CENTER);
-        Write(g, std::to_string(mApp->mBestValue[mHoverLevel - 1]), x + kColumnReach, top + 90 + d, ALIGN_CENTER);
+        Write(g, LevelTitle(mHoverLevel), x + d + 1, panel.top + 46 + d, ALIGN_CENTER);
+        Write(g, std::to_string(mBestValues[mHoverLevel - 1]), x + d - kColumnReach, panel.top + 90 + d, ALIGN_CENTER);
+        Write(g, std::to_string(mApp->mBestValue[mHoverLevel - 1]), x + d + kColumnReach, panel.top + 90 + d,
+              ALIGN_CENTER);
     });
 }

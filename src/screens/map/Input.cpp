@@ -104,8 +104,8 @@ bool GameMap::CheckOverLevel()
     ShowReplayButton(mHoverLevel != 0);
     if (mHoverLevel == 0)
         return false;
-    const MapDot dot = DotOf(mHoverLevel);
-    mReplayButton->setPosition(dot.x - DIALOG_BUTTON->GetWidth() / 2, dot.y + (dot.nearTop ? 106 : -80));
+    const DotPanel panel = PanelOf(DotOf(mHoverLevel));
+    mReplayButton->setPosition(panel.CentreX() - DIALOG_BUTTON->GetWidth() / 2, panel.replayTop);
     return true;
 }
 

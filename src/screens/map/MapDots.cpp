@@ -1,9 +1,19 @@
 #include "screens/map/MapDots.h"
 
 #include "framework/PCImage.h"
+#include "framework/VirtualCanvas.h"
 #include "shell/Resources.h"
 
 #include <algorithm>
+
+namespace {
+
+// From the top of a dot to the top of its panel.
+constexpr int kPanelRise = 170;
+constexpr int kPanelDrop = 15;
+constexpr int kReplayDrop = 90; // from the top of the panel
+
+} // namespace
 
 MapDot DotOf(int level)
 {
@@ -22,4 +32,13 @@ MapDot DotOf(int level)
     dot.middleX = dot.x + dot.shadow->GetWidth() / 2;
     dot.middleY = dot.y + dot.shadow->GetHeight() / 2;
     return dot;
+}
+
+DotPanel PanelOf(const MapDot& dot)
+{
+    const int width = BALLON_NORMAL->GetWidth();
+    const int height = BALLON_NORMAL->GetHeight();
+    const bool below = dot.nearTop || dot.y < kPanelRise;
+    const int top = VirtualCanvas::KeepTop(below ? dot.y + kPanelDrop : dot.y - kPanelRise, height);
+    return {VirtualCanvas::KeepLeft(dot.x - width / 2, width), top, width, height, top + kReplayDrop};
 }

@@ -45,7 +45,7 @@ struct MapDot {
     int x, y;             // of its pictures
     int middleX, middleY; // of its shadow
     bool isDiamond;
-    bool nearTop; // its panel and the Replay button go below it
+    bool nearTop; // its panel and the Replay button go below it, where the road's end meets the castle
     PCImage* played;
     PCImage* empty;
     PCImage* shadow;
@@ -58,3 +58,13 @@ struct MapDot {
 
 // The map's resources must be loaded. A level beyond either end of the road gets the dot at that end.
 MapDot DotOf(int level);
+
+// The panel that names a hovered dot's level and its values, with the Replay button at its foot. It lies above the
+// dot, or below it where the canvas has no room above, and slides sideways to stay wholly on the canvas.
+struct DotPanel {
+    int left, top, width, height;
+    int replayTop; // of the Replay button
+
+    int CentreX() const { return left + width / 2; }
+};
+DotPanel PanelOf(const MapDot& dot);

@@ -4,6 +4,7 @@
 #include "framework/Graphics.h"
 #include "framework/ImageFont.h"
 #include "framework/PCImage.h"
+#include "framework/VirtualCanvas.h"
 #include "shell/Balloon.h"
 #include "shell/Resources.h"
 
@@ -93,6 +94,9 @@ void Balloon::setPos(int x, int y, int side)
         mBalloonX = x - mImage->GetWidth() - fit.aboveIndent;
         mBalloonY = pointerTop - mImage->GetHeight() + fit.leftOverlap;
     }
+    // Near an edge the picture slides along its pointer rather than be cut off; the pointer's tip stays put.
+    mBalloonX = VirtualCanvas::KeepLeft(mBalloonX, mImage->GetWidth());
+    mBalloonY = VirtualCanvas::KeepTop(mBalloonY, mImage->GetHeight());
 }
 
 void Balloon::draw(Graphics* g)

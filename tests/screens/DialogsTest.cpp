@@ -4,6 +4,10 @@
 #include "screens/MenuDialog.h"
 #include "screens/OptionsDialog.h"
 #include "screens/ScreenTest.h"
+#include "shell/Resources.h"
+
+#include <algorithm>
+#include <span>
 
 namespace {
 
@@ -85,6 +89,37 @@ TEST_F(Menus, HighScoresAreClearedOnlyOnYes)
     }
     Press(scores.mMainMenuButton);
     Await<MainMenu>();
+}
+
+TEST_F(Menus, EachHighScoreMedalSitsInItsOwnRow)
+{
+    for (int place = 0; place < kHiscorePlaces; ++place)
+        gGameApp->pokeHiscore(GAME_MODE_NORMAL, 9'000'000 - place, 1 + place % 7, 76);
+    Press(Await<MainMenu>().mHighScoresButton);
+    HighScores& scores = Await<HighScores>();
+    Await([&] { return scores.mButtons.IsEnabled(); }, "the open scroll");
+
+    // The medals are the quads of a medal's size in the ranking column, top to bottom.
+    const int width = HIGH_SCORES_MEDALS->GetCelWidth(0);
+    const int height = HIGH_SCORES_MEDALS->GetCelHeight(0);
+    std::vector<float> tops;
+    mGame->mRenderer.mKeepDraws = true;
+    mGame->Draw();
+    for (const RecordingRenderer::Draw& draw : mGame->mRenderer.mDraws) {
+        for (std::size_t first = 0; first + 6 <= draw.vertices.size(); first += 6) {
+            const std::span quad(draw.vertices.data() + first, 6);
+            const float left = std::ranges::min(quad, {}, &engine::Vertex::x).x;
+            const float right = std::ranges::max(quad, {}, &engine::Vertex::x).x;
+            const float top = std::ranges::min(quad, {}, &engine::Vertex::y).y;
+            const float bottom = std::ranges::max(quad, {}, &engine::Vertex::y).y;
+            if (right - left == width && bottom - top == height && left > 360 && right < 430)
+                tops.push_back(top);
+        }
+    }
+    std::ranges::sort(tops);
+    ASSERT_EQ(tops.size(), kHiscorePlaces);
+    for (std::size_t place = 1; place < tops.size(); ++place)
+        EXPECT_GE(tops[place], tops[place - 1] + height) << "the medal of place " << place + 1;
 }
 
 TEST_F(Menus, YesToTheQuitQuestionEndsTheApplication)

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kHeadingY = 188;
 constexpr int kRowHeight = 21;
+constexpr int kMedalDrop = 9; // from the top of a row to the top of its medal
 constexpr int kPlaceX = 222;
 constexpr int kNameX = 235;
 constexpr int kNameWidth = 138;
@@ -71,11 +72,11 @@ void HighScores::DrawRow(Graphics* g, int place) const
         g->SetColor(168 - 6 * place, 46 - 2 * place, 40 - 3 * place, 255);
     WriteEntry(g, entry, place, 0);
 
-    // The medals are taller than a row, so they zigzag.
+    // A medal is as tall as a row and sits level with the row's text; the zigzag keeps neighbours apart.
     const int medalCentre = place % 2 == 0 ? 386 : 402;
     if (entry.mRanking >= 1)
         g->DrawImageCel(HIGH_SCORES_MEDALS, medalCentre - HIGH_SCORES_MEDALS->GetCelWidth(0) / 2,
-                        kHeadingY + kRowHeight * place, entry.mRanking - 1);
+                        kHeadingY + kRowHeight * place + kMedalDrop, entry.mRanking - 1);
 }
 
 void HighScores::DrawRollers(Graphics* g) const

@@ -1,5 +1,6 @@
 #include "app/Folders.h"
 
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,21 @@ std::string DefaultDataFolder()
     if (const char* home = std::getenv("HOME"); home && home[0] != '\0')
         return fs::path(home) / ".local/share/ormalis";
     return "";
+}
+
+std::size_t LongestDataFolder()
+{
+    // The longest of the game's names, a design's picture with its number and the ending of a file on its way to disk,
+    // is under half of this.
+    constexpr std::size_t kRoomForNames = 64;
+    return std::size_t(PATH_MAX) - 1 - kRoomForNames;
+}
+
+bool DataFolderFits(const std::string& folder)
+{
+    std::error_code error;
+    const std::string whole = (fs::absolute(folder, error) / "").string();
+    return !error && whole.size() <= LongestDataFolder();
 }
 
 // Only writing proves it: permissions say nothing of a read-only disk.

@@ -9,6 +9,7 @@
 #include "platform/UMPManager.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -42,6 +43,9 @@ int Play(const CommandLine& options)
     if (!assetFolder)
         return Fail("the game's assets are missing; scripts/build makes them");
     const std::string dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    if (!dataFolder.empty() && !DataFolderFits(dataFolder))
+        return Fail("the data folder '" + dataFolder + "' is longer than " + std::to_string(LongestDataFolder()) +
+                    " characters; choose another with --data-dir");
     if (dataFolder.empty() || !PrepareDataFolder(dataFolder))
         return Fail("can't write to the data folder '" + dataFolder + "'; choose another with --data-dir");
 

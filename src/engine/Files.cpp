@@ -1,7 +1,11 @@
 #include "engine/Files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -11,6 +15,32 @@ std::string AsFolder(const std::string& path)
 {
     std::error_code ignored;
     return (std::filesystem::absolute(path, ignored) / "").string();
+}
+
+// At most `largest` bytes; the file may grow while it is read, and one byte more than that is enough to tell.
+std::optional<std::vector<std::uint8_t>> ReadPlainFile(int descriptor, std::size_t largest)
+{
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || std::uint64_t(status.st_size) > largest)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(std::size_t(status.st_size) + 1);
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = read(descriptor, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        filled += std::size_t(got);
+        if (filled == bytes.size() && filled <= largest)
+            bytes.resize(std::min(largest + 1, bytes.size() * 2));
+    }
+    if (filled > largest)
+        return std::nullopt;
+    bytes.resize(filled);
+    return bytes;
 }
 
 } // namespace
@@ -31,19 +61,14 @@ bool Files::Exists(const std::string& path) const
     return std::filesystem::is_regular_file(FullPath(path), ignored);
 }
 
-std::optional<std::vector<std::uint8_t>> Files::Read(const std::string& path) const
+std::optional<std::vector<std::uint8_t>> Files::Read(const std::string& path, std::size_t largest) const
 {
-    const std::string fullPath = FullPath(path);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(fullPath, error);
-    if (error)
+    // Not blocking, so that opening a pipe returns at once; fstat then turns away what is not a plain file.
+    const int descriptor = open(FullPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fullPath.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes(size);
-    if (size > 0 && std::fread(bytes.data(), 1, size, file.get()) != size)
-        return std::nullopt;
+    auto bytes = ReadPlainFile(descriptor, largest);
+    close(descriptor);
     return bytes;
 }
 

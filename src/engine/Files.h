@@ -2,6 +2,7 @@
 // Every step of writing is virtual, so that a test can make the disk fail at any of them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -20,7 +21,11 @@ public:
     const std::string& WritableFolder() const { return mWritableFolder; }
     virtual std::string FullPath(const std::string& path) const;
     bool Exists(const std::string& path) const;
-    std::optional<std::vector<std::uint8_t>> Read(const std::string& path) const;
+    // More than any asset that the game ships, and little enough to hold in memory on any device.
+    static constexpr std::size_t kLargestAsset = std::size_t(64) << 20;
+    // None for anything but a plain file, and for a file of more than `largest` bytes: a link to a device, a pipe or a
+    // sparse file of gigabytes can neither hang the game nor exhaust its memory.
+    std::optional<std::vector<std::uint8_t>> Read(const std::string& path, std::size_t largest = kLargestAsset) const;
 
     // Null when the file can't be made. Whatever it returns must be handed to Close.
     virtual std::FILE* Create(const std::string& path);

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 class BoardScene;
 class DDialog;
@@ -140,11 +141,12 @@ public:
     static void LoadVolumes();
     static void SaveVolumes();
 
-    // The device (board/Device.cpp). A folder ends so that a file's name can follow directly.
-    static const char* GetDataFolder() { return sDataFolder; }
-    static const char* GetResourceFolder() { return sResourceFolder; }
-    static const char* GetCleanResourceFolder() { return sCleanResourceFolder; }
-    static const char* GetCacheFolder() { return sCacheFolder; }
+    // The device (board/Device.cpp). A folder ends so that a file's name can follow directly. Folders are kept whole at
+    // any length: a folder cut short would send every file somewhere else.
+    static const char* GetDataFolder() { return sDataFolder.c_str(); }
+    static const char* GetResourceFolder() { return sResourceFolder.c_str(); }
+    static const char* GetCleanResourceFolder() { return sCleanResourceFolder.c_str(); }
+    static const char* GetCacheFolder() { return sCacheFolder.c_str(); }
     static void SetDataFolder(const char* folder);
     static void SetResourceFolder(const char* folder);
     static void SetCacheFolder(const char* folder);
@@ -208,10 +210,10 @@ private:
     static inline bool sPlayingMusic = false;
     static inline char sActiveMusicFile[256]{};
 
-    static inline char sDataFolder[512]{};
-    static inline char sResourceFolder[512]{};
-    static inline char sCleanResourceFolder[512]{};
-    static inline char sCacheFolder[512]{};
+    static inline std::string sDataFolder;
+    static inline std::string sResourceFolder;
+    static inline std::string sCleanResourceFolder;
+    static inline std::string sCacheFolder;
     static inline char sCountryCode[64]{};
     static inline char sLanguageCode[64]{};
     static inline char sDeviceID[64]{};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -162,15 +163,33 @@ char* GameFileReadString(char* buffer, int size, std::FILE* file)
     return buffer;
 }
 
-std::unique_ptr<GameFile> OpenForReading(const std::string& path)
+std::unique_ptr<GameFile> OpenForReading(const std::string& path, std::size_t largest)
 {
-    auto bytes = ReadWholeFile(path);
+    auto bytes = ReadWholeFile(path, largest);
     return bytes.empty() ? nullptr : std::make_unique<GameFile>(std::move(bytes));
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t largest)
 {
-    return Files().Read(path).value_or(std::vector<std::uint8_t>{});
+    return Files().Read(path, largest).value_or(std::vector<std::uint8_t>{});
+}
+
+std::string SetAside(const std::string& path, std::string_view suffix)
+{
+    constexpr int kMostKept = 100;
+    for (int number = 1; number <= kMostKept; ++number) {
+        const std::string kept = path + std::string(suffix) + (number > 1 ? std::to_string(number) : "");
+        if (!SomethingAt(kept))
+            return Files().Rename(path, kept) ? kept : "";
+    }
+    return "";
+}
+
+bool SomethingAt(const std::string& path)
+{
+    std::error_code ignored;
+    return std::filesystem::symlink_status(Files().FullPath(path), ignored).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes)

@@ -4,11 +4,14 @@
 // and only if every byte reached the disk: neither a crash nor a full disk can cost the old file.
 #pragma once
 
+#include "engine/Files.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameFile {
@@ -101,8 +104,14 @@ int GameFileDelete(const char* path);
 // The line reader for a standard stream: null at its end.
 char* GameFileReadString(char* buffer, int size, std::FILE* file);
 
-// A reader that closes itself; null like GameFileOpen.
-std::unique_ptr<GameFile> OpenForReading(const std::string& path);
-// Empty when the file is missing.
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+// A reader that closes itself; null like GameFileOpen, and for anything but a plain file of at most `largest` bytes.
+// A player's file has a size known in advance: whatever is larger is not one, and reads as a damaged file.
+std::unique_ptr<GameFile> OpenForReading(const std::string& path, std::size_t largest = engine::Files::kLargestAsset);
+// Empty when the file is missing, or is not a plain file of at most `largest` bytes.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t largest = engine::Files::kLargestAsset);
+// Moves what lies at `path` to the first free name of `path` + `suffix`, `path` + `suffix` + "2" and so on, so that a
+// file which cannot be read is kept for the player instead of being written over. The new name; empty on failure.
+std::string SetAside(const std::string& path, std::string_view suffix);
+// Whether anything at all lies at `path`, a link to nowhere included.
+bool SomethingAt(const std::string& path);
 bool WriteWholeFile(const std::string& path, std::span<const std::uint8_t> bytes);

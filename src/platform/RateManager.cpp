@@ -67,7 +67,8 @@ void RateManager::LoadData()
 {
     if (std::exchange(sLoaded, true))
         return;
-    const auto bytes = ReadWholeFile(FilePath());
+    constexpr std::size_t kFileSize = 5 * 4;
+    const auto bytes = ReadWholeFile(FilePath(), kFileSize);
     ByteReader reader(bytes);
     sCounters = {};
     sCounters.Fields(reader);

@@ -27,6 +27,15 @@ std::string StorePath()
     return FormatString("%s%s", Board::GetDataFolder(), "ud.bin");
 }
 
+// Room for many more keys than the game uses; a larger file is not one that it wrote.
+constexpr std::size_t kMostSettings = 256;
+constexpr std::size_t kLargestStore = 4 + kMostSettings * 14;
+
+std::vector<std::uint8_t> ReadStore()
+{
+    return ReadWholeFile(StorePath(), kLargestStore);
+}
+
 // The count is believed only as far as whole records follow it.
 std::vector<Setting> Parse(std::span<const std::uint8_t> bytes)
 {
@@ -54,7 +63,7 @@ Setting* Find(std::vector<Setting>& settings, const char* key)
 int UDGetInteger(const char* key)
 {
     engine::Log("DUDE!");
-    const auto bytes = ReadWholeFile(StorePath());
+    const auto bytes = ReadStore();
     engine::Log("DUDE?");
     if (bytes.empty())
         return 0;
@@ -77,13 +86,13 @@ int UDGetInteger(const char* key)
 
 bool UDKeyExists(const char* key)
 {
-    auto settings = Parse(ReadWholeFile(StorePath()));
+    auto settings = Parse(ReadStore());
     return Find(settings, key) != nullptr;
 }
 
 bool UDSetInteger(const char* key, int value, bool)
 {
-    auto settings = Parse(ReadWholeFile(StorePath()));
+    auto settings = Parse(ReadStore());
     Setting* target = Find(settings, key);
     if (!target) {
         target = &settings.emplace_back();

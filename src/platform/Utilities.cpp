@@ -65,18 +65,23 @@ float Rand(float x)
     return float(std::rand() % kSteps) * x / kSteps;
 }
 
-// Formatted aside first, since an argument may be the previous result.
+// Formatted aside first, since an argument may be the previous result. Never cut: a path made from a long folder
+// must name a file in that folder, and nowhere else.
 char* FormatString(const char* format, ...)
 {
-    static char shared[2048];
-    char fresh[sizeof shared];
+    static std::string shared;
     va_list arguments;
     va_start(arguments, format);
-    if (std::vsnprintf(fresh, sizeof fresh, format, arguments) < 0)
-        fresh[0] = '\0';
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    std::string fresh(size_t(std::max(length, 0)), '\0');
+    if (length > 0)
+        std::vsnprintf(fresh.data(), fresh.size() + 1, format, again);
+    va_end(again);
     va_end(arguments);
-    std::memcpy(shared, fresh, std::strlen(fresh) + 1);
-    return shared;
+    shared = std::move(fresh);
+    return shared.data();
 }
 
 void CopyText(std::span<char> out, std::string_view text)

@@ -2,8 +2,10 @@
 #include "support/HeadlessEngine.h"
 
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,6 +111,50 @@ TEST(GameFile, AWriteThatFailsAtAnyStepLeavesTheOldFileWholeAndIsReported)
     }
     EXPECT_GE(step, 5) << "create, write, sync, close and rename can each fail";
     EXPECT_EQ(stored(), "a new one");
+}
+
+// What lies in a file's place may be anything: none of it may hang the game or take all of its memory.
+TEST(GameFile, OnlyAPlainFileOfBoundedSizeIsRead)
+{
+    HeadlessEngine device;
+    const std::string folder = device.mFiles.WritableFolder();
+    const auto place = [&](const std::string& name) { return folder + name; };
+    ASSERT_TRUE(WriteWholeFile(place("plain"), std::vector<std::uint8_t>(20, 7)));
+    ASSERT_EQ(mkfifo(place("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(place("folder"));
+    std::filesystem::create_symlink("/dev/zero", place("zeros"));
+    std::filesystem::create_symlink(place("plain"), place("link"));
+    ASSERT_TRUE(WriteWholeFile(place("sparse"), std::vector<std::uint8_t>{1}));
+    std::filesystem::resize_file(place("sparse"), std::uintmax_t(6) << 30);
+
+    const struct {
+        const char* name;
+        std::size_t largest;
+        std::size_t size; // read; 0 for nothing
+    } cases[]{
+        {"plain", 20, 20}, {"plain", 19, 0}, {"link", 20, 20},       {"pipe", 20, 0},
+        {"folder", 20, 0}, {"zeros", 20, 0}, {"sparse", 1 << 20, 0}, {"sparse", engine::Files::kLargestAsset, 0},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ReadWholeFile(place(row.name), row.largest).size(), row.size) << row.name << " " << row.largest;
+        EXPECT_EQ(OpenForReading(place(row.name), row.largest) != nullptr, row.size != 0) << row.name;
+    }
+    EXPECT_EQ(GameFileOpen(place("pipe").c_str(), "r"), nullptr);
+}
+
+// A file that can't be read is moved out of the way, and kept: never over another that was kept before.
+TEST(GameFile, AFileSetAsideKeepsEveryEarlierOne)
+{
+    HeadlessEngine device;
+    const std::string path = device.mFiles.WritableFolder() + "journey";
+    for (const char* contents : {"first", "second"}) {
+        WriteWholeFile(path, std::vector<std::uint8_t>(contents, contents + std::strlen(contents)));
+        EXPECT_TRUE(SomethingAt(path));
+        EXPECT_EQ(SetAside(path, ".damaged"), path + (contents[0] == 'f' ? ".damaged" : ".damaged2"));
+        EXPECT_FALSE(SomethingAt(path));
+    }
+    EXPECT_EQ(ReadWholeFile(path + ".damaged").size(), 5u);
+    EXPECT_EQ(SetAside(path, ".damaged"), "") << "nothing to move";
 }
 
 } // namespace

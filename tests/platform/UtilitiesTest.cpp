@@ -16,10 +16,12 @@ TEST(Utilities, RandomNumbersFollowTheSeededGenerator)
     EXPECT_FLOAT_EQ(Rand(32.0f), float(draws[2] % 32000) / 1000);
 }
 
-TEST(Utilities, SharedBuffersAreBoundedAndMayFeedThemselves)
+TEST(Utilities, SharedBuffersMayFeedThemselves)
 {
     EXPECT_STREQ(FormatString("<%s>", FormatString("%d", 12)), "<12>");
-    EXPECT_EQ(std::string(FormatString("%s", std::string(5000, 'x').c_str())).size(), 2047u);
+    // A path made from a long folder must not lose its file's name.
+    const std::string folder(5000, 'x');
+    EXPECT_EQ(std::string(FormatString("%s/%s", folder.c_str(), "ud.bin")), folder + "/ud.bin");
     EXPECT_STREQ(URLEncodedString("a b.\xC3\xA9"), "a%20b%2E%C3%A9");
     EXPECT_EQ(std::string(URLEncodedString(std::string(500, ' ').c_str())).size(), 510u) << "no half escape";
 }

@@ -17,7 +17,9 @@ std::string IdFilePath()
 // A file that ends early repeats its last line.
 bool LoadId(std::span<char> id, int lineNumber, const char* fallback)
 {
-    const auto file = OpenForReading(IdFilePath());
+    // Two identifiers of at most 63 characters, with room for line ends of any kind.
+    constexpr std::size_t kLargestIdFile = 256;
+    const auto file = OpenForReading(IdFilePath(), kLargestIdFile);
     if (!file) {
         CopyText(id, fallback);
         return true;
@@ -48,18 +50,18 @@ constexpr std::pair<std::string_view, const char*> kTerritories[]{
 
 void Board::SetDataFolder(const char* folder)
 {
-    CopyText(sDataFolder, folder);
+    sDataFolder = folder;
 }
 
 void Board::SetResourceFolder(const char* folder)
 {
-    CopyText(sResourceFolder, folder);
-    CopyText(sCleanResourceFolder, folder);
+    sResourceFolder = folder;
+    sCleanResourceFolder = folder;
 }
 
 void Board::SetCacheFolder(const char* folder)
 {
-    CopyText(sCacheFolder, folder);
+    sCacheFolder = folder;
 }
 
 bool Board::SetDeviceID(const char* id)

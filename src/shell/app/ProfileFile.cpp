@@ -11,6 +11,11 @@ std::string ProfilePath()
     return std::string(Board::GetDataFolder()) + "profile.dat";
 }
 
+// The profile, then a table of entries per mode (a name and three words), then a best value per level.
+constexpr std::size_t kProfileRecord = 702;
+constexpr std::size_t kHiscoreEntry = PlayerProfile::kNameSize + 3 * 4;
+constexpr std::size_t kFileSize = kProfileRecord + kGameModeCount * kHiscorePlaces * kHiscoreEntry + kLevelCount * 4;
+
 template <class Stream, class Tables>
 void HiscoreFields(Stream& io, Tables& tables)
 {
@@ -36,7 +41,7 @@ void BestValueFields(Stream& io, Values& values)
 bool GameApp::loadProfiles()
 {
     clearHiscores(kAllHiscoreTables);
-    const auto file = OpenForReading(ProfilePath());
+    const auto file = OpenForReading(ProfilePath(), kFileSize);
     if (!file)
         return false;
 

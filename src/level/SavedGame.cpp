@@ -10,8 +10,17 @@
 #include "shell/PlayerProfile.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
+
+// The largest file that the layout allows: every place holding a piece with every cell of the grid.
+constexpr std::size_t kHeaderSize = 424;
+constexpr std::size_t kPlaceSize = 18;
+constexpr std::size_t kPieceSize = 325;
+constexpr std::size_t kCellSize = 380;
+constexpr std::size_t kLargestSize =
+    kHeaderSize + kJewelCasePlaces * (kPlaceSize + kPieceSize + kCellSize * (Grid::kMaxCells + 1));
 
 constexpr int kMostMedals = 7;
 constexpr int kLargestCount = 100'000'000; // leaves room to add to
@@ -46,10 +55,13 @@ void SlotFields(Stream& io, Slot& slot)
     io.Float(slot.mGlow);
 }
 
-bool IsSoundHeader(const SavedGame& game)
+// The level after the last one that the journey has a best value for. Contests may have been passed without one, so
+// this can lie behind the level that was reached, never beyond it.
+int LevelAfterBestValues(const SavedGame& game)
 {
-    return InRange(game.mLevel, 1, kLevelCount + 1) && InRange(game.mGameMode, 0, kGameModeCount - 1) &&
-           InRange(game.mLives, 1, SavedGame::kFullLives);
+    const auto lastWon =
+        std::find_if(game.mLevelBest.rbegin(), game.mLevelBest.rend(), [](int best) { return best > 0; });
+    return int(game.mLevelBest.rend() - lastWon) + 1;
 }
 
 // A count that is out of bounds is not worth the whole journey.
@@ -63,6 +75,16 @@ void BoundCounts(SavedGame& game)
     for (int& amulet : game.mAmulets)
         amulet = amulet != 0;
     game.mMedals = std::clamp(game.mMedals, 0, kMostMedals);
+    game.mLives = std::clamp(game.mLives, 1, SavedGame::kFullLives);
+    if (!InRange(game.mLevel, 1, kLevelCount + 1))
+        game.mLevel = LevelAfterBestValues(game);
+}
+
+// A Magic Polisher whose Ticks are used up would never end.
+bool IsEndlessEffect(const JewelCaseSlot& slot)
+{
+    return (slot.mEffect == CASE_EFFECT_POLISHER_FIRST_WAVE || slot.mEffect == CASE_EFFECT_POLISHER_SECOND_WAVE) &&
+           slot.mEffectTicks == 0;
 }
 
 bool IsSoundPlace(const SavedGame& game, const JewelCaseSlot& slot, const Grid* piece)
@@ -72,7 +94,20 @@ bool IsSoundPlace(const SavedGame& game, const JewelCaseSlot& slot, const Grid* 
     const bool holdsEye = piece && piece->mScroll == SCROLL_GOLDEN_EYE;
     return (slot.mPieceIndex == 0 || (piece && numberIsFree)) &&
            InRange(slot.mEffect, CASE_EFFECT_NONE, CASE_EFFECT_POLISHER_SECOND_WAVE) &&
-           InRange(slot.mEffectTicks, 0, kLongestEffect) && (slot.mEffect != CASE_EFFECT_GOLDEN_EYE || holdsEye);
+           InRange(slot.mEffectTicks, 0, kLongestEffect) && (slot.mEffect != CASE_EFFECT_GOLDEN_EYE || holdsEye) &&
+           !IsEndlessEffect(slot);
+}
+
+// The player may want the journey back, so a file that can't be read is kept under another name for them to see.
+void SetAsideDamaged(const std::string& path)
+{
+    const std::string kept = SetAside(path, ".damaged");
+    if (kept.empty())
+        std::fprintf(stderr, "ormalis: the saved game %s can't be read, and can't be kept aside either\n",
+                     path.c_str());
+    else
+        std::fprintf(stderr, "ormalis: the saved game %s can't be read; it is kept as %s\n", path.c_str(),
+                     kept.c_str());
 }
 
 } // namespace
@@ -84,7 +119,11 @@ std::string SavedGame::Path()
 
 std::optional<SavedGame> SavedGame::Load()
 {
-    return FromBytes(ReadWholeFile(Path()));
+    const std::string path = Path();
+    std::optional<SavedGame> game = FromBytes(ReadWholeFile(path, kLargestSize));
+    if (!game && SomethingAt(path))
+        SetAsideDamaged(path);
+    return game;
 }
 
 bool SavedGame::Save() const
@@ -97,7 +136,8 @@ std::optional<SavedGame> SavedGame::FromBytes(std::span<const std::uint8_t> byte
     ByteReader reader(bytes);
     SavedGame game;
     HeaderFields(reader, game);
-    if (!reader.Ok() || !IsSoundHeader(game))
+    // Nothing else in the file tells the mode, and the levels' goals depend on it.
+    if (!reader.Ok() || !InRange(game.mGameMode, 0, kGameModeCount - 1))
         return std::nullopt;
     BoundCounts(game);
 

@@ -21,13 +21,17 @@ struct SavedGame {
     static constexpr int kFullLives = 5;
     static constexpr int kNameSize = 64;
 
-    // The profile's saved game. None when the file is missing or its header is damaged; a damaged place of the jewel
-    // case comes back empty. Every value returned is safe to index and divide with.
+    // The profile's saved game. A damaged count is brought within bounds, lives within 1 to 5, and a level out of range
+    // is rebuilt from the best values; a damaged place of the jewel case comes back empty. None when the file is
+    // missing, or when its header is cut short or its mode is unknown: such a file is renamed with ".damaged" and a
+    // line on standard error says so, and the next save starts afresh beside it. Every value returned is safe to index
+    // and divide with.
     static std::optional<SavedGame> Load();
     // The old file stays whole unless this succeeds. The profile's carried coins are the caller's to clear.
     bool Save() const;
 
     static std::string Path();
+    // Load without the file: none where Load would set the file aside.
     static std::optional<SavedGame> FromBytes(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> ToBytes() const;
 

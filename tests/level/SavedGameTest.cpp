@@ -105,10 +105,33 @@ TEST_F(Saving, DamageCostsAsLittleAsPossible)
 {
     PackInJourney(0, SPECIAL_GEM, GEM_RUBY);
     PackInJourney(1, SPECIAL_PICTURE, 3);
+    mJourney.mLevel = 9;
+    mJourney.mLevelBest[4] = 700; // level 5, the last that this journey has a best value for
     const Bytes sound = mJourney.ToBytes();
-    for (const Bytes& bytes : {Bytes{}, Bytes(sound.begin(), sound.begin() + kHeader - 1), With(sound, 0, 0),
-                               With(sound, 0, 78), With(sound, 12, 0), With(sound, 112, 3)})
+    for (const Bytes& bytes :
+         {Bytes{}, Bytes(sound.begin(), sound.begin() + kHeader - 1), With(sound, 112, 3), With(sound, 112, -1)})
         EXPECT_FALSE(SavedGame::FromBytes(bytes));
+
+    // The rest of a header is kept: the level is rebuilt from the best values, the lives kept within bounds.
+    const struct {
+        Bytes bytes;
+        std::array<int, 2> levelAndLives;
+    } headers[]{
+        {sound, {9, 5}},
+        {With(sound, 0, 0), {6, 5}},
+        {With(sound, 0, 78), {6, 5}},
+        {With(sound, 0, -5), {6, 5}},
+        {With(sound, 12, 0), {9, 1}},
+        {With(sound, 12, 99), {9, 5}},
+        {With(With(sound, 0, 0), 116 + 4 * 4, 0), {1, 5}},
+        {With(With(sound, 0, 0), 116 + 75 * 4, 1), {77, 5}},
+    };
+    for (const auto& row : headers) {
+        const auto game = SavedGame::FromBytes(row.bytes);
+        ASSERT_TRUE(game) << &row - headers;
+        EXPECT_EQ((std::array{game->mLevel, game->mLives}), row.levelAndLives) << &row - headers;
+        EXPECT_EQ(game->mJewelCase[0].mPieceIndex, 1) << &row - headers;
+    }
 
     const std::size_t piece = kHeader + kPlace;
     const std::size_t second = piece + kPiece + kCell;
@@ -228,13 +251,38 @@ TEST_F(Saving, ANewJourneyKeepsOnlyTheCoins)
               (std::array{1, 0, 123, 5, 0, 2}));
 }
 
-TEST_F(Saving, ADamagedJourneyStartsAnew)
+// A journey that can't be read is given up, but never written over: the player keeps it, and is told where.
+TEST_F(Saving, AnUnreadableJourneyIsKeptAsideAndANewOneBegins)
 {
     SetJewelry(1, *Block(GRID_TRIANGLES));
-    WriteWholeFile(SavedGame::Path(), With(mJourney.ToBytes(), 0, 900));
+    const std::string path = SavedGame::Path();
+    const Bytes damaged = With(mJourney.ToBytes(), 112, 9);
+    WriteWholeFile(path, damaged);
+    WriteWholeFile(path + ".damaged", Bytes{1, 2, 3});
+    testing::internal::CaptureStderr();
     Continue(30);
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(mBoard->mLevel, 1);
+    EXPECT_EQ(said, "ormalis: the saved game " + path + " can't be read; it is kept as " + path + ".damaged2\n");
+    EXPECT_EQ(ReadWholeFile(path + ".damaged2"), damaged);
+    EXPECT_EQ(ReadWholeFile(path + ".damaged"), (Bytes{1, 2, 3}));
     EXPECT_EQ(Quit().mLevel, 1);
+}
+
+// A Magic Polisher whose Ticks have run out would never end.
+TEST_F(Saving, AnEndlessPolisherLeavesAnEmptyPlace)
+{
+    for (const int effect : {CASE_EFFECT_POLISHER_FIRST_WAVE, CASE_EFFECT_POLISHER_SECOND_WAVE}) {
+        for (const int ticks : {0, 40}) {
+            mJourney.mJewelCase[3] = {.mHover = true, .mEffect = effect, .mEffectTicks = ticks};
+            const auto game = SavedGame::FromBytes(mJourney.ToBytes());
+            ASSERT_TRUE(game);
+            const JewelCaseSlot& place = game->mJewelCase[3];
+            const std::array expected = ticks == 0 ? std::array{0, 0, 0} : std::array{effect, ticks, 1};
+            EXPECT_EQ((std::array{place.mEffect, place.mEffectTicks, int(place.mHover)}), expected)
+                << effect << " " << ticks;
+        }
+    }
 }
 
 } // namespace

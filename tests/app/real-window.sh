@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# real-window.sh GAME: plays the built game with a real mouse and keyboard, from a first start to a placed piece, and
-# checks how it refuses to run. It needs a display of 800x600, and follows the game by the sounds in its log.
+# real-window.sh GAME [FOLDER]: plays the built game with a real mouse and keyboard, from a first start to a placed piece,
+# and checks how it refuses to run. With FOLDER it only plays, in that data folder as it stands. It needs a display of
+# 800x600, and follows the game by the sounds in its log.
 set -euo pipefail
 game=$1
+folder=${2:-}
 work=$(mktemp -d)
 log=$work/log
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -40,13 +42,19 @@ try_to_place() {
         mousemove $((350 + RANDOM % 100)) $((305 + RANDOM % 100)) sleep 0.1 click "$1" sleep 0.3 mouseup 1
 }
 
-refuses "unknown option" "$game" --nonsense
-refuses "data folder" "$game" --data-dir /dev/null/saves
-refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work"
-cp "$game" "$work/ormalis"
-refuses "assets" "$work/ormalis" --data-dir "$work"
+if [[ -z $folder ]]; then
+    refuses "unknown option" "$game" --nonsense
+    refuses "data folder" "$game" --data-dir /dev/null/saves
+    # Every name of a file in the folder must stay within the system's longest path.
+    refuses "data folder '.*' is longer than" "$game" \
+        --data-dir "$work/$(printf "$(printf 'd%.0s' {1..200})/%.0s" {1..20})"
+    refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work"
+    cp "$game" "$work/ormalis"
+    refuses "assets" "$work/ormalis" --data-dir "$work"
+fi
 
-(cd / && exec "$game" --size 800x600 --verbose --data-dir "$work/saves" 2>"$log") &
+saves=${folder:-$work/saves}
+(cd / && exec "$game" --size 800x600 --verbose --data-dir "$saves" 2>"$log") &
 pid=$!
 until_logged brumpConsentResult confirm
 until_logged music/bgstory give_name
@@ -58,4 +66,4 @@ until_logged 'soundfx/put_piece[0-9]?\.ogg' try_to_place "$wheel_up"
 kill -TERM "$pid"
 wait "$pid" || fail "did not end cleanly"
 ! grep -iE "could not load|does not contain" "$log" || fail "an asset is missing"
-grep -aq Robin "$work/saves/profile.dat" || fail "the name was not saved"
+[[ -n $folder ]] || grep -aq Robin "$saves/profile.dat" || fail "the name was not saved"

@@ -1,6 +1,8 @@
 // A level from its intro to the next screen.
 #include "level/LevelTest.h"
 
+#include "grid/Grids.h"
+
 #include "level/LevelFile.h"
 #include "platform/AdManager.h"
 #include "platform/FullscreenAdBoard.h"
@@ -9,6 +11,7 @@
 #include "screens/MenuDialog.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -171,6 +174,51 @@ TEST_F(Play, FiveQuickPlacementsEarnABonus)
     }
     EXPECT_EQ(mBoard->mPuzzle.mBonusValue, 100);
     EXPECT_EQ(std::ranges::count(mBoard->mFlyingTexts, AWARD_FAST_FORGING, &FlyingText::mAward), 1);
+}
+
+// Awards that rise at one place are stacked, each clear of the last by the lowered-box test, however many come.
+TEST_F(Play, AwardsAtOnePlaceAreStackedClearOfEachOther)
+{
+    Enter(3);
+    for (int award = 0; award < 6; ++award)
+        ASSERT_TRUE(mBoard->ShowGroupAward(800, 300, 200));
+    std::vector<const FlyingText*> awards;
+    for (const FlyingText& text : mBoard->mFlyingTexts)
+        if (!text.mDone && text.mAward != AWARD_NONE)
+            awards.push_back(&text);
+    ASSERT_EQ(awards.size(), 6u);
+    for (size_t i = 1; i < awards.size(); ++i) {
+        BRRect lowered = awards[i]->box();
+        lowered.y += awards[i - 1]->mHeight / 2;
+        EXPECT_GT(awards[i]->mY, awards[i - 1]->mY);
+        EXPECT_FALSE(lowered.Intersects(awards[i - 1]->box())) << i;
+    }
+}
+
+// A finished jewel group pays its bonus even when every flying text is in use, only without an award to show.
+TEST_F(Play, AJewelGroupPaysWhenNoFlyingTextIsFree)
+{
+    Enter(3);
+    StopBelt();
+    for (const bool poolIsFull : {false, true}) {
+        for (FlyingText& text : mBoard->mFlyingTexts) {
+            text.mDone = !poolIsFull;
+            text.mAward = AWARD_NONE;
+        }
+        mBoard->mBonusPending = {};
+        const GridPtr jewelry = Jewelry(GRID_TRIANGLES, {"DDDDDDDDd"});
+        jewelry->mBoard = mBoard;
+        ::Place(*jewelry, 9, GEM_DIAMOND);
+        jewelry->CheckJewelGroup();
+        const int value = 2 * 140 + 7 * 210;
+        EXPECT_EQ(jewelry->mBonusValue, value / 10) << poolIsFull;
+        EXPECT_EQ(std::accumulate(mBoard->mBonusPending.begin(), mBoard->mBonusPending.end(), 0), value / 10)
+            << poolIsFull;
+        const auto isAward = [](const FlyingText& text) { return !text.mDone && text.mAward != AWARD_NONE; };
+        EXPECT_EQ(std::ranges::count_if(mBoard->mFlyingTexts, isAward), poolIsFull ? 0 : 1);
+    }
+    for (FlyingText& text : mBoard->mFlyingTexts)
+        text.mDone = true;
 }
 
 TEST_F(Play, TheBursterChargesMoreForAPieceThatWouldHaveFitted)

@@ -86,6 +86,20 @@ TEST_F(Generator, BringsTheWantedColourAndTheExtrasAtTheirOdds)
     EXPECT_NEAR(Names(4000, WANTED_GOLD)["Gold Coin"], 4000 / 25, 50);
 }
 
+// Pearls are not counted among the slot kinds: a jewelry that wants a pearl has no need that asks for a larger shape.
+TEST_F(Generator, AWantedPearlAsksForASmallShape)
+{
+    mJewelry = Jewelry(GRID_TRIANGLES, {"oooooooo", "=GGGGGG="});
+    mContext.jewelry = mJewelry.get();
+    mJewelry->CheckNeededColors(mContext);
+    for (int trial = 0; trial < 200; ++trial) {
+        mJewelry->mWantedKind = WANTED_PEARL;
+        mPiece.SetShape(*mJewelry, true);
+        ASSERT_LT(mPiece.mShape, 5) << trial; // the small shapes
+        ASSERT_EQ(mJewelry->mWantedKind, WANTED_PEARL);
+    }
+}
+
 TEST_F(Generator, HoldsBackWhatIsOfNoUse)
 {
     mPool[1] = *Special(GRID_TRIANGLES, SPECIAL_PICTURE, 1);

@@ -1,3 +1,4 @@
+#include "screens/HiddenJewels.h"
 #include "screens/HighScores.h"
 #include "screens/ScreenTest.h"
 #include "shell/Resources.h"
@@ -23,6 +24,29 @@ TEST_F(Tale, AContestIsAnnouncedAndATapShowsThePageAtOnce)
 
     ReadPage(story, "announcement");
     EXPECT_EQ(Await<GameBoard>().mLevel, 24);
+}
+
+// Left to its time, the mini-game card asks to leave once. Asked again while it dims, it would cover anew a screen that
+// has already changed, however quickly the cover comes.
+TEST_F(Tale, TheMiniGameCardAsksToLeaveOnceWhenItsTimeIsUp)
+{
+    const SavedGame journey = JourneyAt(5);
+    gPlayerProfile.mMiniGameSeen.fill(false);
+    gPlayerProfile.mHints[57] = 0;
+    Press(Resume(journey).mContinueButton);
+    ASSERT_EQ(Await<Story>().mIndex, STORY_MINI_GAME);
+    Transition& transition = *Board::GetTransition();
+    std::vector<int> states{transition.GetState()};
+    bool coveredAtOnce = false;
+    for (int frame = 0; frame < 3000 && !(GameDriver::Top<HiddenJewels>() && GameDriver::TransitionIsIdle()); ++frame) {
+        mGame->Frame();
+        if (transition.GetState() == TRANSITION_FADE_OUT && !std::exchange(coveredAtOnce, true))
+            transition.SetState(TRANSITION_COVERED);
+        if (states.back() != transition.GetState())
+            states.push_back(transition.GetState());
+    }
+    EXPECT_NE(GameDriver::Top<HiddenJewels>(), nullptr);
+    EXPECT_EQ(states, (std::vector<int>{TRANSITION_IDLE, TRANSITION_COVERED, TRANSITION_FADE_IN, TRANSITION_IDLE}));
 }
 
 TEST_F(Tale, EachPageComesFromItsFileWithItsRankAndPrize)

@@ -1,4 +1,6 @@
+#include "framework/Graphics.h"
 #include "platform/BuildSettings.h"
+#include "screens/GameModeDialog.h"
 #include "screens/HelpDialog.h"
 #include "screens/HighScores.h"
 #include "screens/MenuDialog.h"
@@ -11,7 +13,34 @@
 
 namespace {
 
-using Menus = ScreenTest;
+class Menus : public ScreenTest {
+protected:
+    // Draws the scroll half unrolled, alone: what lies under its clips shows across its whole width, where it stands.
+    void ExpectClippedToItsWidthWhileUnrolling(ScrollDialog& scroll)
+    {
+        SCOPED_TRACE(typeid(scroll).name());
+        scroll.mState = ScrollDialog::State::Opening;
+        scroll.mOpen = 0.5f;
+        mGame->mRenderer.mKeepDraws = true;
+        mGame->BeginFrame();
+        Graphics g(800, 600);
+        g.ResetDraw();
+        scroll.Draw(&g);
+        g.FlushQuads();
+        mGame->mRenderer.mKeepDraws = false;
+        int wholeWidth = 0;
+        for (const RecordingRenderer::Draw& draw : mGame->mRenderer.mDraws) {
+            const engine::Box clip = draw.state.scissorBox;
+            if (!draw.state.scissorTest)
+                continue;
+            EXPECT_TRUE(clip.x >= scroll.mX && clip.x + clip.width <= scroll.mX + scroll.mWidth) << clip.x;
+            wholeWidth += clip.x == scroll.mX && clip.width == scroll.mWidth;
+        }
+        EXPECT_GT(wholeWidth, 0);
+        scroll.mOpen = 1;
+        scroll.mState = ScrollDialog::State::Open;
+    }
+};
 
 TEST_F(Menus, VolumesAndTheTutorialSwitchSurviveARestart)
 {
@@ -70,6 +99,28 @@ TEST_F(Menus, ThePauseMenuResumesShowsTheHelpAndLeavesToTheMap)
 
     Press(menu.mExitButton);
     EXPECT_EQ(Await<GameMap>().mLevel, 3);
+}
+
+TEST_F(Menus, EveryScrollShowsItsWholeWidthWhileItUnrolls)
+{
+    Press(Await<MainMenu>().mOptionsButton);
+    ExpectClippedToItsWidthWhileUnrolling(Await<OptionsDialog>());
+    mGame->PressKey(engine::KEY_BACK);
+    Await<MainMenu>();
+
+    gGameApp->StoryToMap(true, CONTEST_NONE);
+    Press(Await<GameMap>().mPlayButton);
+    GameModeDialog& modes = Await<GameModeDialog>();
+    ExpectClippedToItsWidthWhileUnrolling(modes);
+    Press(modes.mContinueButton);
+    GameBoard& board = Await<GameBoard>();
+    Await([&] { return board.mIntroPhase == INTRO_OVER; }, "play");
+
+    Press(board.mMenuButton);
+    MenuDialog& menu = Await<MenuDialog>();
+    ExpectClippedToItsWidthWhileUnrolling(menu);
+    Press(menu.mHelpButton);
+    ExpectClippedToItsWidthWhileUnrolling(Await<HelpDialog>());
 }
 
 TEST_F(Menus, HighScoresAreClearedOnlyOnYes)

@@ -134,9 +134,12 @@ TEST_F(Store, SellingAMagicScrollDoesNotLiftTheLimitOnSales)
     Carry(journey, 9, SPECIAL_SCROLL, SCROLL_GOLDEN_EYE);
     Enter(journey);
 
-    for (const int place : {0, 1, 2, 3, 4, 5, 6, 7, 9})
+    for (const int place : {0, 1, 2, 3, 4, 5, 6, 7})
         Trade(place);
+    ASSERT_EQ(mStore->mSalesLeft, 0);
+    Trade(9);
     EXPECT_EQ(mStore->ItemIn(9), nullptr);
+    EXPECT_EQ(mStore->mSalesLeft, 0) << "the count stops at 0";
     Touch(8);
     EXPECT_EQ(Said(), "I am not interested.");
 }

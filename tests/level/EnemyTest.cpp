@@ -1,6 +1,9 @@
+#include "level/EnemyRemarks.h"
 #include "level/LevelTest.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 namespace {
 
@@ -121,6 +124,16 @@ TEST_F(Enemies, NoneComesInRelaxed)
     Enter(12);
     FillJewelry(6);
     EXPECT_FALSE(WaitUntil([&] { return mBoard->mEnemy.mActive; }, 120));
+}
+
+// The fairy's words are the game's own, spelling and all.
+TEST(EnemyRemarks, TheCheersAtABeatenThiefAreTheGamesOwnTexts)
+{
+    std::set<std::string> said;
+    for (int draw = 0; draw < 400; ++draw)
+        said.insert(ReliefAt(ENEMY_THIEF, draw % 2 ? 100 : 2500).text);
+    EXPECT_EQ(said, (std::set<std::string>{"Phew, that was close! Nicely done!", "Awesome, you succeded!",
+                                           "Good work! I hope that one never tries to steal from us again!"}));
 }
 
 } // namespace

@@ -73,6 +73,19 @@ TEST_F(Studio, BrushesPaintAndTheCarverErasesAlongTheFinger)
     EXPECT_FALSE(SavedGame::Load());
 }
 
+TEST_F(Studio, TheSaveButtonOnlyDropsTheBrush)
+{
+    Open();
+    ChooseBrush(4);
+    ASSERT_NE(mBoard->mDesignBrush, 0);
+    ASSERT_EQ(mBoard->mDesignWindow, DESIGN_WINDOW_NONE);
+    Press(mBoard->mSaveButton);
+    EXPECT_EQ(mBoard->mDesignBrush, 0);
+    EXPECT_FALSE(mBoard->mDialogOpen);
+    Stroke(300, 400);
+    EXPECT_EQ(mBoard->mPuzzle.mFilledCount, 0) << "no brush paints";
+}
+
 TEST_F(Studio, PicturesAndCrownJewelsAreSetAndPaintedOverWhole)
 {
     Open();

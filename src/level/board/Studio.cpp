@@ -253,6 +253,9 @@ void GameBoard::PressStudioButton(int id)
     if (id != GAME_BUTTON_MENU && id != GAME_BUTTON_CLEAR && id != GAME_BUTTON_SAVE)
         return;
     CloseDesignWindow();
+    // Saving lets go of the brush even with no pick window open; nothing is written then.
+    if (id == GAME_BUTTON_SAVE)
+        DropBrush();
     mMagicTool = TOOL_POINTER;
     if (id == GAME_BUTTON_MENU) {
         StartTransitionOut();

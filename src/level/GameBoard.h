@@ -593,6 +593,7 @@ private:
     void UseClover(const Grid& scroll, int flightTicks);
     static void PlayScrollSounds();
     void UseUpGoldenEyeScroll();
+    void OpenScrollsGoldenEye();
     void RunMagicPolisher(JewelCaseSlot& slot);
 
     // Enemies

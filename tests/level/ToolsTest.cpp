@@ -210,6 +210,28 @@ TEST_F(Tools, APlayerWhoHesitatesIsShownAPlace)
     EXPECT_EQ(mBoard->mGoldenEyeTicks, 0);
 }
 
+// A case scroll's eye that opens while the idle tip runs is the scroll's: letting go of the piece must not close it.
+TEST_F(Tools, AScrollsEyeThatOpensDuringTheIdleTipOutlivesIt)
+{
+    PackInJourney(0, SPECIAL_SCROLL, SCROLL_GOLDEN_EYE);
+    Begin();
+    Tap(CasePlace(0));
+    mBoard->mJewelCase[0].mEffectTicks = 750; // the flight now lands while the tip is showing its place
+    Grab(PutOnBelt(SPECIAL_GEM, GEM_GOLD));
+    ASSERT_TRUE(WaitUntil([&] { return mBoard->mGoldenEyeTicks > 0; }, 10));
+    ASSERT_GT(mBoard->mJewelCase[0].mEffectTicks, 0) << "the tip comes first";
+    ASSERT_LE(mBoard->mGoldenEyeTicks, 500);
+    ASSERT_TRUE(WaitUntil([&] { return mBoard->mGoldenEyeTicks > 500; }, 10));
+    Lift();
+    mEngine.Frames(2);
+    EXPECT_GT(mBoard->mGoldenEyeTicks, 500);
+
+    mBoard->mGoldenEyeTicks = 5;
+    mEngine.Frames(20);
+    EXPECT_EQ(mBoard->PieceInCase(0), nullptr) << "the scroll is used up when its eye closes";
+    EXPECT_EQ(mBoard->mJewelCase[0].mEffect, CASE_EFFECT_NONE);
+}
+
 // A host may start the game anew in the same process, and the pictures of the last one are gone then.
 TEST(PowerUps, AGameStartedAnewDrawsItsFinaleFromItsOwnPictures)
 {

@@ -236,8 +236,16 @@ void GameBoard::JewelCasePieceEffectsUpdate()
         else if (left == kGoldenEyeSoundAt)
             PlaySound(SOUND_GOLDEN_EYE);
         else if (left == 0)
-            mGoldenEyeTicks = kGoldenEyeTicks;
+            OpenScrollsGoldenEye();
     }
+}
+
+// The eye is the scroll's from now on, also when it opens during the idle tip: letting go of the piece in the hand
+// must not close it, or the scroll would stay in its place at work for good.
+void GameBoard::OpenScrollsGoldenEye()
+{
+    mGoldenEyeTicks = kGoldenEyeTicks;
+    mTipIdleTicks = 0;
 }
 
 // The scroll sweeps the belt from right to left, so the pieces are polished in two waves.

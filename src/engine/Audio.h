@@ -11,7 +11,8 @@ public:
 
     virtual ~Audio() = default;
 
-    // Preloaded files are effects, held decoded. Any other file is streamed, and one stream plays at a time.
+    // Preloaded files are effects, held decoded. Any other file is streamed, and one stream plays at a time. Each
+    // Preload is undone by one Uncache, so that a file shared by two effects stays for the one that is left.
     virtual void Preload(const std::string& path) = 0;
     virtual void Uncache(const std::string& path) = 0;
 

@@ -122,6 +122,23 @@ TEST_F(Mixer, DecodesACompressedEffectAsItPlaysOnceOrLooped)
     EXPECT_EQ(Heard(), 0);
 }
 
+// Two effects of the game may be made from one file; letting one of them go leaves the other an effect, not a stream.
+TEST_F(Mixer, AFileSharedByTwoEffectsStaysCachedUntilBothLetItGo)
+{
+    mAudio->Preload("effect.wav");
+    mAudio->Preload("effect.wav");
+    mAudio->Uncache("effect.wav");
+    const int effect = mAudio->Play("effect.wav", true, 0.25f);
+    EXPECT_NEAR(Heard(), 0.25, 0.01);
+    mAudio->Play("track.wav", true, 0.5f);
+    EXPECT_NEAR(Heard(), 0.75, 0.01) << "the track plays beside the effect";
+
+    mAudio->Stop(effect);
+    mAudio->Uncache("effect.wav");
+    mAudio->Play("effect.wav", true, 0.25f);
+    EXPECT_NEAR(Heard(), 0.25, 0.01) << "now it is streamed in the track's place";
+}
+
 // A frame of six channels doesn't divide the stretches that the decoder hands over.
 TEST_F(Mixer, PlaysAWaveOfSixChannels)
 {

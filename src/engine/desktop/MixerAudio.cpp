@@ -88,13 +88,17 @@ void MixerAudio::MixEffects(int, void* stream, int bytes, void* self)
 
 void MixerAudio::Preload(const std::string& path)
 {
-    if (!mOpen || mEffects.contains(path))
+    if (!mOpen)
         return;
+    if (const auto cached = mEffects.find(path); cached != mEffects.end()) {
+        ++cached->second.holders;
+        return;
+    }
     std::packaged_task<Effect()> read([&files = mFiles, path]() -> Effect {
         auto file = files.Read(path);
         return file ? StoredEffect::From(std::move(*file)) : nullptr;
     });
-    mEffects.emplace(path, read.get_future());
+    mEffects.emplace(path, CachedEffect{read.get_future(), 1});
     {
         const std::lock_guard lock(mReadMutex);
         mReadQueue.push_back(std::move(read));
@@ -105,7 +109,9 @@ void MixerAudio::Preload(const std::string& path)
 // A voice that is playing keeps its own hold on the effect.
 void MixerAudio::Uncache(const std::string& path)
 {
-    mEffects.erase(path);
+    const auto cached = mEffects.find(path);
+    if (cached != mEffects.end() && --cached->second.holders == 0)
+        mEffects.erase(cached);
 }
 
 int MixerAudio::Play(const std::string& path, bool loop, float volume)
@@ -114,7 +120,8 @@ int MixerAudio::Play(const std::string& path, bool loop, float volume)
     if (!mOpen)
         return kNoSound;
     const auto effect = mEffects.find(path);
-    return effect != mEffects.end() ? PlayEffect(effect->second.get(), loop, volume) : PlayStream(path, loop, volume);
+    return effect != mEffects.end() ? PlayEffect(effect->second.effect.get(), loop, volume)
+                                    : PlayStream(path, loop, volume);
 }
 
 int MixerAudio::PlayEffect(const Effect& effect, bool loop, float volume)

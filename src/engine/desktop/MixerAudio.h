@@ -56,7 +56,12 @@ private:
     bool mOpen = false;
     SDL_AudioSpec mDevice{};
     int mNextId = 0;
-    std::map<std::string, std::shared_future<Effect>> mEffects;
+    // Two sound effects of the game may share a file: it stays cached until the last of them lets it go.
+    struct CachedEffect {
+        std::shared_future<Effect> effect;
+        int holders = 0;
+    };
+    std::map<std::string, CachedEffect> mEffects;
     std::unique_ptr<Stream> mStream;
     StreamVoice mStreamVoice;
 

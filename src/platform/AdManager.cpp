@@ -56,7 +56,8 @@ bool sNetworkStarted = false;
 AdSlot sInterstitial;
 bool sRetry = false;
 std::int64_t sFailedAt = 0;
-int sRetrySeconds = 30;
+constexpr int kFirstRetrySeconds = 30;
+int sRetrySeconds = kFirstRetrySeconds;
 int sPlaysBetweenInterstitials = 0;
 int sPlayCount = 0;
 
@@ -89,6 +90,17 @@ void AdManager::Terminate()
     HideBanner();
     sInitialized = false;
     sRetry = false;
+}
+
+void AdManager::Reset()
+{
+    sInitialized = sNetworkStarted = sRetry = false;
+    sInterstitial = {};
+    sRewarded = {};
+    sFailedAt = 0;
+    sRetrySeconds = kFirstRetrySeconds;
+    sPlaysBetweenInterstitials = sPlayCount = 0;
+    sRewardedCallback = nullptr;
 }
 
 bool AdManager::IsInitialized()

@@ -10,6 +10,8 @@ public:
 
     static void Init(const char* appId);
     static void Terminate();
+    // Back to the state of a fresh process: nothing started, loaded or counted. For tests that share a process.
+    static void Reset();
     static bool IsInitialized();
     static const char* GetID();
     // Once a frame: retries a failed load and replaces an ad that has grown stale.

@@ -68,6 +68,14 @@ void InitKSink()
     sIsTablet = kSink.AskFlag("isTablet");
 }
 
+void ResetDeviceBridge()
+{
+    sIsTablet = false;
+    sInput = {};
+    sDialog = {};
+    sOsVersion[0] = '\0';
+}
+
 void PauseKSink()
 {
     kSink.Call("pause", "()V");

@@ -10,6 +10,8 @@ class Board;
 enum NativeDialogButton { NATIVE_DIALOG_NOT_SHOWN = 0, NATIVE_DIALOG_FIRST = 1, NATIVE_DIALOG_SECOND = 2 };
 
 void InitKSink();
+// Back to the state of a fresh process: nothing asked or remembered of the device. For tests that share a process.
+void ResetDeviceBridge();
 void PauseKSink();
 void ResumeKSink();
 // Seeds the random numbers and gives Board its folders, identifiers, country and language.

@@ -203,6 +203,14 @@ void ClearServerDateAndTime()
     sServerTime = 0;
 }
 
+void ResetDownloads()
+{
+    sQueue.clear();
+    sDownloadStatus = DOWNLOAD_IDLE;
+    sDateRequestPending = false;
+    ClearServerDateAndTime();
+}
+
 int GetServerDate()
 {
     return sServerDate;

@@ -16,6 +16,9 @@ bool CancelDownload(DownloadCallback callback, int id);
 bool CancelDownload(Board* board);
 bool CancelDownload(DownloadCallback callback);
 
+// Back to the state of a fresh process: nothing queued and no server date. For tests that share a process.
+void ResetDownloads();
+
 // Once a frame.
 void UpdateDownloads();
 void beginDownload();

@@ -69,6 +69,12 @@ bool UMPManager::ConsentNotRequired()
     return kConsent.AskFlag("consentNotRequired");
 }
 
+void UMPManager::Reset()
+{
+    sAge = AGE_UNANSWERED;
+    sRequestFinished = sCouldNotAsk = sPrivacyOptionsShowing = sAdsActivated = false;
+}
+
 void UMPManager::ResetConsentInformation()
 {
     kConsent.Call("resetConsentInformation", "()V");

@@ -18,6 +18,8 @@ public:
     static bool MayRequestAds();
     static bool ConsentNotRequired();
     static void ResetConsentInformation();
+    // Back to the state of a fresh process, in which ads were never activated. For tests that share a process.
+    static void Reset();
 
     static bool ShouldShowPrivacyButton();
     static void ShowPrivacyOptions();

@@ -41,6 +41,9 @@ protected:
         Mix_SetPostMix(Listen, this);
     }
 
+    // The mixer outlives the fixture, and the next test's device would otherwise call into this freed one.
+    void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
+
     void Open(const char* driver)
     {
         mAudio.reset();

@@ -78,6 +78,11 @@ protected:
         mJava.mResults["hasConnection"] = true;
         RunScene(std::make_unique<BoardScene>());
     }
+    ~Downloads() override
+    {
+        ResetDownloads();
+        sAnswers.clear();
+    }
 
     void Answer(const engine::HttpResponse& response)
     {

@@ -41,6 +41,14 @@ protected:
         RunScene(std::make_unique<BoardScene>());
         Board::SetBoard(mBelow, true);
     }
+    // The managers keep what they learnt for the life of the process, and each test starts a new one.
+    ~JavaSide() override
+    {
+        UMPManager::Reset();
+        AdManager::Reset();
+        RateManager::Unload();
+        ResetDeviceBridge();
+    }
 
     template <typename Popup, typename... Arguments>
     void Open(Arguments... arguments)

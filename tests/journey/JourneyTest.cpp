@@ -17,11 +17,12 @@ using testing::ElementsAre;
 
 constexpr int kRestartLevel = 39;
 
-std::set<int> LevelsFrom(int first, int last)
+// Each once and in order: a level that was lost would be played again.
+std::vector<int> LevelsFrom(int first, int last)
 {
     std::vector<int> levels(last - first + 1);
     std::iota(levels.begin(), levels.end(), first);
-    return {levels.begin(), levels.end()};
+    return levels;
 }
 
 // A frame is drawn now and then, so that every screen is seen without drawing hours of play.
@@ -54,7 +55,8 @@ void PlayFirstHalf(const std::string& folder)
     const JourneyPlayer::Diary& diary = player.GetDiary();
     Report(diary, game);
     EXPECT_TRUE(arrived);
-    EXPECT_EQ(std::set(diary.levelsPlayed.begin(), diary.levelsPlayed.end()), LevelsFrom(1, kRestartLevel - 1));
+    EXPECT_EQ(diary.levelsLost, 0);
+    EXPECT_EQ(diary.levelsPlayed, LevelsFrom(1, kRestartLevel - 1));
     EXPECT_THAT(diary.stories, ElementsAre(-1, 0, 1, 2, 3, 4, 8, 9, 10, 11));
     EXPECT_THAT(diary.miniGamesWon, ElementsAre(5, 11, 21, 29, 32));
     EXPECT_GT(diary.purchases, 0);
@@ -71,7 +73,8 @@ void PlaySecondHalf(const std::string& folder)
     Report(diary, game);
     ASSERT_TRUE(arrived);
     EXPECT_EQ(game.mJava.Count("showTOSAndAgeDialog") + game.mJava.Count("showInputDialog"), 0);
-    EXPECT_EQ(std::set(diary.levelsPlayed.begin(), diary.levelsPlayed.end()), LevelsFrom(kRestartLevel, kLevelCount));
+    EXPECT_EQ(diary.levelsLost, 0);
+    EXPECT_EQ(diary.levelsPlayed, LevelsFrom(kRestartLevel, kLevelCount));
     EXPECT_THAT(diary.stories, ElementsAre(-1, 5, 6, 7, 12, 13, 14));
     EXPECT_THAT(diary.miniGamesWon, ElementsAre(40, 43, 54, 67));
 

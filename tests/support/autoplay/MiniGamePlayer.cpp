@@ -5,10 +5,31 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace {
 
 constexpr Point kMiddle{400, 300};
+
+// What a person sees of a piece: its kind, its outline and its colours, whichever way it is turned.
+struct Look {
+    int type = 0;
+    int picture = 0;
+    int shape = 0;
+    std::string name;
+    std::set<int> colours;
+
+    bool operator==(const Look&) const = default;
+};
+
+Look LookOf(const Grid& piece)
+{
+    Look look{piece.mPieceType, piece.mPictureNumber, piece.mShape, piece.mName, {}};
+    for (const Cell& cell : piece.FilledCells())
+        look.colours.insert(cell.mContent);
+    return look;
+}
 
 // The middle of a cell of the piece that lies under no other; failing that, of a covered one.
 Point BestGrip(const HiddenJewels& game, int index)
@@ -23,6 +44,12 @@ Point BestGrip(const HiddenJewels& game, int index)
     return grip;
 }
 
+bool IsInSight(const HiddenJewels& game, int index)
+{
+    const Point grip = BestGrip(game, index);
+    return game.PieceAt(grip.x, grip.y) == index;
+}
+
 } // namespace
 
 void MiniGamePlayer::Move(const MiniGame& game)
@@ -31,6 +58,7 @@ void MiniGamePlayer::Move(const MiniGame& game)
         mHand.Press(*Balloon::m_YesButton);
     } else if (game.mWellDoneTicks != 0 || game.mTimeUpTicks != 0) {
         mSeenJewels.clear();
+        mTried.clear();
         mHand.Think();
         mHand.Tap(kMiddle);
     } else if (const auto* hidden = dynamic_cast<const HiddenJewels*>(&game)) {
@@ -40,21 +68,52 @@ void MiniGamePlayer::Move(const MiniGame& game)
     }
 }
 
-// A wanted piece goes to its slot; one that lies on it is first moved aside.
+// A target is searched for among the field's pieces by its look alone, and one in sight is tried first. A piece that
+// looks alike but is not the one stays in the hand and goes back into the field. A wanted piece that lies under
+// another is freed first: the one on top is moved aside.
 void MiniGamePlayer::Search(const HiddenJewels& game)
 {
     mHand.Think();
-    const auto target = std::ranges::find_if(game.mTargets, [&](const HiddenTarget& wanted) {
-        return wanted.mActive && game.mPieces[wanted.mPiece]->mActive;
-    });
-    if (target == game.mTargets.end())
+    const auto aside = [&](int fromX) {
+        return Point{fromX < kMiddle.x ? 650 : 150, 100 + 60 * (mPiecesMovedAside++ % 5)};
+    };
+    if (game.mHolding) {
+        mHand.CarryAndDrop(aside(mPiecesMovedAside % 2 == 0 ? 0 : 800));
         return;
-    const Point grip = BestGrip(game, target->mPiece);
-    const bool isFree = game.PieceAt(grip.x, grip.y) == target->mPiece;
-    const Point aside{(grip.x < kMiddle.x ? 650 : 150), 100 + 60 * (mPiecesMovedAside++ % 5)};
-    const Point drop = isFree ? Point{target->mBox.x, target->mBox.y} : aside;
+    }
+    const auto choice = ChooseCandidate(game);
+    if (!choice)
+        return;
+    const auto [target, piece] = *choice;
+    const Point grip = BestGrip(game, piece);
+    const bool isFree = game.PieceAt(grip.x, grip.y) == piece;
+    if (isFree)
+        mTried.insert({target, piece});
+    const Point drop = isFree ? Point{game.mTargets[target].mBox.x, game.mTargets[target].mBox.y} : aside(grip.x);
     mHand.Grab(grip);
     mHand.CarryAndDrop(drop);
+}
+
+// A target still waiting and a piece not yet tried for it that looks the same, in sight if there is one.
+std::optional<std::pair<int, int>> MiniGamePlayer::ChooseCandidate(const HiddenJewels& game) const
+{
+    std::optional<std::pair<int, int>> covered;
+    for (int target = 0; target < std::ssize(game.mTargets); ++target) {
+        const HiddenTarget& wanted = game.mTargets[target];
+        if (!wanted.mActive || wanted.mScale != 0 || !game.mTargetGrids[target])
+            continue;
+        const Look look = LookOf(*game.mTargetGrids[target]);
+        for (int piece = 0; piece < game.mPieceCount; ++piece) {
+            const Grid& candidate = *game.mPieces[piece];
+            if (!candidate.mActive || candidate.mFabergeEgg || mTried.contains({target, piece}) ||
+                LookOf(candidate) != look)
+                continue;
+            if (IsInSight(game, piece))
+                return std::pair(target, piece);
+            covered = covered.value_or(std::pair(target, piece));
+        }
+    }
+    return covered;
 }
 
 void MiniGamePlayer::Recall(const JewelMemory& game)

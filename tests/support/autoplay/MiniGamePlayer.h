@@ -4,6 +4,8 @@
 #include "support/autoplay/Hand.h"
 
 #include <map>
+#include <optional>
+#include <set>
 
 class HiddenJewels;
 class JewelMemory;
@@ -18,9 +20,11 @@ public:
 
 private:
     void Search(const HiddenJewels& game);
+    std::optional<std::pair<int, int>> ChooseCandidate(const HiddenJewels& game) const;
     void Recall(const JewelMemory& game);
 
     Hand& mHand;
-    std::map<int, int> mSeenJewels; // by egg, only of those that have stood open
+    std::map<int, int> mSeenJewels;       // by egg, only of those that have stood open
+    std::set<std::pair<int, int>> mTried; // targets and the pieces that were dropped on them
     int mPiecesMovedAside = 0;
 };

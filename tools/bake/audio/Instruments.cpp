@@ -42,14 +42,14 @@ constexpr Instrument kInstruments[] = {
 
 } // namespace
 
-int Instrument::KeyFor(int pitch, const SourceLine& line) const
+int Instrument::KeyFor(int pitch, const SourceLine& line, const std::string& context) const
 {
     if (manner == Drum)
         return lowest;
     if (pitch < lowest || pitch > highest) {
         const int excess = pitch < lowest ? lowest - pitch : pitch - highest;
         line.Fail("a note is " + std::to_string(excess) + " semitones too " + (pitch < lowest ? "low" : "high") +
-                  " for the " + std::string(name));
+                  " for the " + std::string(name) + context);
     }
     return pitch;
 }

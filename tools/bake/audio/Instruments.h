@@ -14,7 +14,8 @@ struct Instrument {
     };
 
     // The key to press; refuses a pitch out of range.
-    int KeyFor(int pitch, const SourceLine& line) const;
+    // A pitch out of range fails on `line`, with `context` after the reason.
+    int KeyFor(int pitch, const SourceLine& line, const std::string& context = "") const;
 
     std::string_view name;
     int program = 0; // General MIDI's, from 0

@@ -23,6 +23,8 @@ struct Phrase {
     // Refuses a bar whose words neither divide the beats nor are divided by them, which is nearly always a slip.
     void CheckMetre(int beats) const;
     int Bars() const { return int(mBars.size()); }
+    // The line of the last bar: where a phrase of too few or too many bars ends.
+    const SourceLine& LastLine() const { return mBars.back().line; }
 
     Kind kind = Tune;
     std::vector<Event> events;

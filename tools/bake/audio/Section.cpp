@@ -33,8 +33,9 @@ double Section::TimeOf(double bar) const
 void Section::PlayTune(Voice& voice, const Phrase& tune, int shift)
 {
     if (tune.Bars() != chords.Bars())
-        line.Fail("a tune has " + std::to_string(tune.Bars()) + " bars, but the chords " +
-                  std::to_string(chords.Bars()));
+        tune.LastLine().Fail("the tune '" + tune.LastLine().words[1] + "' has " + std::to_string(tune.Bars()) +
+                             " bars, but the chords '" + line.words[1] + "' that line " +
+                             std::to_string(line.place.line) + " plays it over have " + std::to_string(chords.Bars()));
     const int middle = ParsePitch("e5", line);
     const double ring = voice.instrument->manner == Instrument::Ringing ? kTuneRing / barSeconds : 0;
     for (const Phrase::Event& event : tune.events) {
@@ -42,7 +43,7 @@ void Section::PlayTune(Voice& voice, const Phrase& tune, int shift)
         for (const std::string& note : Split(event.symbol, '+'))
             pitches.push_back(ParsePitch(note, event.line) + transposition + shift);
         const double stress = (pitches.back() - transposition - shift - middle) * kStressPerSemitone;
-        Sound(voice, pitches, event.start, event.end + ring, stress);
+        Sound(voice, pitches, {event.start, event.end + ring}, stress, event.line);
     }
 }
 
@@ -64,14 +65,16 @@ void Section::PlayPattern(Voice& voice, const Phrase& pattern, int shift)
                     for (const int pitch : chord.Pitches(pick, voice.floor + shift, event.line))
                         pitches.push_back(pitch);
                 }
-                Sound(voice, pitches, from, rings ? harmony.end : to, 0);
+                Sound(voice, pitches, {from, rings ? harmony.end : to}, 0, event.line);
             }
         }
     }
 }
 
-void Section::Sound(Voice& voice, std::vector<int> pitches, double from, double to, double stress)
+void Section::Sound(Voice& voice, std::vector<int> pitches, std::pair<double, double> span, double stress,
+                    const SourceLine& noteLine)
 {
+    const auto [from, to] = span;
     const Instrument& instrument = *voice.instrument;
     stress += IsWhole(from) ? kFirstBeatStress : IsWhole(from * beats) ? 0 : kOffBeatStress;
     const double velocity = std::lerp(firstVelocity, lastVelocity, from / chords.Bars()) + stress;
@@ -79,10 +82,15 @@ void Section::Sound(Voice& voice, std::vector<int> pitches, double from, double 
     double time = TimeOf(from) + Unevenness(kLateness);
     std::sort(pitches.begin(), pitches.end());
     for (const int pitch : pitches) {
-        voice.notes.push_back({time, std::max(end - time, kRollPerNote), instrument.KeyFor(pitch, line),
+        voice.notes.push_back({time, std::max(end - time, kRollPerNote), instrument.KeyFor(pitch, noteLine, PlayedBy()),
                                std::clamp(int(velocity + Unevenness(kVelocitySpread)), 1, 127)});
         time += instrument.manner == Instrument::Ringing ? kRollPerNote : 0;
     }
+}
+
+std::string Section::PlayedBy() const
+{
+    return ", as line " + std::to_string(line.place.line) + " plays it";
 }
 
 double Section::Unevenness(double most)

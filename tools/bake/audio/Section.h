@@ -27,7 +27,10 @@ struct Section {
     bool slowsDown = false;
 
 private:
-    void Sound(Voice& voice, std::vector<int> pitches, double from, double to, double stress);
+    // `span` is in bars; a note out of the instrument's range fails on `noteLine`, the line that wrote it.
+    void Sound(Voice& voice, std::vector<int> pitches, std::pair<double, double> span, double stress,
+               const SourceLine& noteLine);
+    std::string PlayedBy() const;
     double Unevenness(double most);
 };
 

@@ -6,8 +6,9 @@
 namespace bake {
 namespace {
 
-void AddBodyLine(std::string& body, std::string line)
+void AddBodyLine(TextEntry& entry, std::string line, int number)
 {
+    std::string& body = entry.body;
     if (line.empty()) {
         if (!body.empty() && !body.ends_with("\n\n"))
             body += body.ends_with('\n') ? "\n" : "\n\n";
@@ -15,20 +16,33 @@ void AddBodyLine(std::string& body, std::string line)
     }
     if (line.ends_with('\\'))
         line.back() = '\n';
-    body += (body.empty() || body.ends_with('\n') ? "" : " ") + line;
+    if (!body.empty() && !body.ends_with('\n'))
+        body += ' ';
+    entry.bodyLines.emplace_back(body.size(), number);
+    body += line;
 }
 
-void AddLine(TextEntry& entry, const std::string& line)
+void AddLine(TextEntry& entry, const std::string& line, int number)
 {
     if (line.starts_with("= "))
         entry.headings.push_back(line.substr(2));
     else if (line.starts_with(' ') && entry.body.empty() && !entry.headings.empty())
         entry.headings.back() += ' ' + line.substr(line.find_first_not_of(' '));
     else
-        AddBodyLine(entry.body, line);
+        AddBodyLine(entry, line, number);
 }
 
 } // namespace
+
+void TextEntry::FailAt(size_t offset, const std::string& reason) const
+{
+    Place at = place;
+    for (const auto& [start, number] : bodyLines) {
+        if (start <= offset)
+            at.line = number;
+    }
+    throw SourceError(at, "[" + name + "] " + reason);
+}
 
 std::string TextEntry::BodyWith(std::span<const std::string_view> arguments) const
 {
@@ -41,9 +55,9 @@ std::string TextEntry::BodyWith(std::span<const std::string_view> arguments) con
         }
         const std::string placeholder = body.substr(at + 1, body.find('}', at) - at - 1);
         if (arguments.empty())
-            Fail("has no argument left for {" + placeholder + "}");
+            FailAt(at, "has no argument left for {" + placeholder + "}");
         if (placeholder != arguments.front())
-            Fail("needs {" + std::string(arguments.front()) + "} before {" + placeholder + "}");
+            FailAt(at, "needs {" + std::string(arguments.front()) + "} before {" + placeholder + "}");
         text += placeholder == "prize" ? "%d" : "%s";
         arguments = arguments.subspan(1);
         at += placeholder.size() + 1;
@@ -65,7 +79,7 @@ std::vector<TextEntry> ReadTextEntries(const Path& file)
         if (line.starts_with('[') && line.ends_with(']'))
             entries.push_back({place, line.substr(1, line.size() - 2)});
         else if (!entries.empty())
-            AddLine(entries.back(), line);
+            AddLine(entries.back(), line, place.line);
         else if (!line.empty())
             throw SourceError(place, "text before the first [name]");
     }

@@ -12,6 +12,8 @@ namespace bake {
 
 struct TextEntry {
     [[noreturn]] void Fail(const std::string& reason) const { throw SourceError(place, "[" + name + "] " + reason); }
+    // Names the line of the source that the body's character at `offset` came from.
+    [[noreturn]] void FailAt(size_t offset, const std::string& reason) const;
 
     // The body as the game's text filler wants it. It takes its arguments by position, so the placeholders must be
     // the first of `arguments` ("name", "rank", "prize"), in that order.
@@ -21,6 +23,7 @@ struct TextEntry {
     std::string name;
     std::vector<std::string> headings;
     std::string body;
+    std::vector<std::pair<size_t, int>> bodyLines; // where each line of the source starts in the body, and its number
 };
 
 std::vector<TextEntry> ReadTextEntries(const Path& file);

@@ -1,5 +1,7 @@
 #include "bake/Planners.h"
+#include "bake/core/Leftovers.h"
 #include "bake/core/Oven.h"
+#include "bake/core/Workers.h"
 #include "bake/pictures/Show.h"
 
 #include <algorithm>
@@ -15,7 +17,8 @@ constexpr const char* kUsage =
        bake show NAME... -o FILE.png       draw pieces, atlases, single pictures or dir/file.svg[#id]
 
   -o PATH         the asset folder, or the picture to show in
-  -j N            workers (default: ORMALIS_BAKE_JOBS, or one for each core)
+  -j N            workers (default: ORMALIS_BAKE_JOBS, else the -j of the make or ninja that runs the bake,
+                  else CMAKE_BUILD_PARALLEL_LEVEL, else one for each core)
   --zoom N        enlarge what is shown N times
   --sources DIR   the sources (default: the project's assets/)
   --cache DIR     where results are kept (default: ORMALIS_BAKE_CACHE, or in the build folder)
@@ -30,7 +33,7 @@ std::string Environment(const char* name, const std::string& fallback)
 struct Options {
     std::map<std::string, std::string> values{
         {"-o", ""},
-        {"-j", Environment("ORMALIS_BAKE_JOBS", std::to_string(std::thread::hardware_concurrency()))},
+        {"-j", std::to_string(bake::BuildWorkers())},
         {"--zoom", "1"},
         {"--sources", ORMALIS_SOURCE_DIR},
         {"--cache", Environment("ORMALIS_BAKE_CACHE", ORMALIS_CACHE_DIR)},
@@ -95,7 +98,19 @@ int Run(Options options)
         std::cerr << error << "\n";
     if (!report.written.empty())
         std::cout << "Baked " << report.written.size() << " file(s) into " << folder.string() << "\n";
-    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!report.errors.empty())
+        return EXIT_FAILURE;
+    // Only a whole bake knows every file that belongs in the folder.
+    if (options.names.empty()) {
+        try {
+            for (const std::string& name : bake::RemoveLeftovers(folder, report.delivered, options.Text("-o").empty()))
+                std::cout << "Removed " << name << ", which no source makes any more\n";
+        } catch (const std::exception& error) {
+            std::cerr << error.what() << "\n";
+            return EXIT_FAILURE;
+        }
+    }
+    return EXIT_SUCCESS;
 }
 
 } // namespace

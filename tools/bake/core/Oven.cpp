@@ -3,7 +3,10 @@
 #include "bake/core/Digest.h"
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -22,31 +25,48 @@ std::string FullKey(const Job& job)
     return Digest({job.name, job.key, stepKeys});
 }
 
-// Hands out numbers across forked processes.
-class SharedCounter {
+// Shared with the forked workers: which task is next, and which tasks were finished. A task is finished once its
+// worker has written its report, so a worker that dies takes nothing with it unnoticed.
+class SharedProgress {
 public:
-    SharedCounter()
+    explicit SharedProgress(size_t tasks) : mCount(tasks + 1)
     {
-        void* memory = mmap(nullptr, sizeof *mValue, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        void* memory = mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
         if (memory == MAP_FAILED)
             throw std::runtime_error("could not share memory with the workers");
-        mValue = new (memory) std::atomic<size_t>(0);
+        mValues = new (memory) std::atomic<size_t>[mCount]();
     }
-    SharedCounter(const SharedCounter&) = delete;
-    ~SharedCounter() { munmap(mValue, sizeof *mValue); }
+    SharedProgress(const SharedProgress&) = delete;
+    ~SharedProgress() { munmap(mValues, Bytes()); }
 
-    size_t Take() const { return (*mValue)++; }
+    size_t Take() const { return mValues[0]++; }
+    void Finish(size_t task) const { mValues[task + 1] = 1; }
+    bool IsFinished(size_t task) const { return mValues[task + 1] != 0; }
 
 private:
-    std::atomic<size_t>* mValue = nullptr;
+    size_t Bytes() const { return mCount * sizeof(std::atomic<size_t>); }
+
+    size_t mCount = 0;
+    std::atomic<size_t>* mValues = nullptr;
 };
+
+constexpr size_t kUnfinishedNamed = 10;
+
+std::string HowItEnded(int status)
+{
+    if (WIFSIGNALED(status))
+        return "a worker was ended by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) +
+               ")";
+    return "a worker failed with exit status " + std::to_string(WEXITSTATUS(status));
+}
 
 struct Worker {
     pid_t process = 0;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> report;
 };
 
-constexpr std::set<std::string> Report::*kReportLists[]{&Report::made, &Report::written, &Report::errors};
+constexpr std::set<std::string> Report::*kReportLists[]{&Report::made, &Report::written, &Report::delivered,
+                                                        &Report::errors};
 
 // Each entry is its list's number, its text and a terminator.
 bool WriteReport(const Report& report, std::FILE* file)
@@ -83,53 +103,90 @@ public:
         Tasks afterSteps;
         for (const Job& job : plan.jobs) {
             if (auto files = mCache.Find(FullKey(job))) {
-                independent.push_back([this, cached = std::move(*files)] { Install(cached); });
+                independent.push_back({job.name, [this, cached = std::move(*files)] { Install(cached); }});
                 continue;
             }
             for (const Step& step : job.steps)
-                independent.push_back([this, &step] { MakeStep(step); });
-            (job.steps.empty() ? independent : afterSteps).push_back([this, &job] { MakeJob(job); });
+                independent.push_back({step.name, [this, &step] { MakeStep(step); }});
+            (job.steps.empty() ? independent : afterSteps).push_back({job.name, [this, &job] { MakeJob(job); }});
         }
-        Run(independent);
-        Run(afterSteps);
+        try {
+            Run(independent);
+            Run(afterSteps);
+        } catch (const std::exception& error) {
+            mReport.errors.insert(error.what());
+        }
         return mReport;
     }
 
 private:
-    using Tasks = std::vector<std::function<void()>>;
+    struct Task {
+        std::string name;
+        std::function<void()> run;
+    };
+    using Tasks = std::vector<Task>;
 
     // The workers are processes, because the font and synthesiser libraries have global caches that threads share
-    // badly. Results travel through the cache, and each worker's report through a file.
+    // badly. Results travel through the cache, and each worker's report through a file. A worker that cannot be
+    // started leaves the work to those that could; all of them are waited for.
     void Run(const Tasks& tasks)
     {
-        const SharedCounter next;
+        const SharedProgress progress(tasks.size());
         std::vector<Worker> workers;
         for (size_t i = 0; i < std::min(tasks.size(), size_t(mWorkers)); ++i) {
             Worker worker{0, {std::tmpfile(), &std::fclose}};
-            if (!worker.report || (worker.process = fork()) < 0)
-                throw std::runtime_error("could not start a worker");
-            if (worker.process == 0) {
-                Work(tasks, next);
-                _exit(WriteReport(mReport, worker.report.get()) ? EXIT_SUCCESS : EXIT_FAILURE);
+            if (!worker.report || (worker.process = fork()) < 0) {
+                mReport.errors.insert(std::string("could not start a worker: ") + std::strerror(errno));
+                break;
             }
+            if (worker.process == 0)
+                _exit(Work(tasks, progress, worker.report.get()) ? EXIT_SUCCESS : EXIT_FAILURE);
             workers.push_back(std::move(worker));
         }
         for (const Worker& worker : workers) {
-            if (int status = 0; waitpid(worker.process, &status, 0) < 0 || status != 0)
-                mReport.errors.insert("a worker ended before its job was done");
+            int status = 0;
+            pid_t ended = 0;
+            while ((ended = waitpid(worker.process, &status, 0)) < 0 && errno == EINTR) {
+            }
+            if (ended < 0)
+                mReport.errors.insert(std::string("lost a worker: ") + std::strerror(errno));
+            else if (!WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS)
+                mReport.errors.insert(HowItEnded(status));
             ReadReport(worker.report.get(), mReport);
         }
+        NoteUnfinished(tasks, progress);
     }
 
-    void Work(const Tasks& tasks, const SharedCounter& next)
+    // Each task's outcome is on disk before the task counts as finished.
+    bool Work(const Tasks& tasks, const SharedProgress& progress, std::FILE* report)
     {
-        for (size_t i = next.Take(); i < tasks.size(); i = next.Take()) {
+        mReport = {};
+        for (size_t i = progress.Take(); i < tasks.size(); i = progress.Take()) {
             try {
-                tasks[i]();
+                tasks[i].run();
             } catch (const std::exception& error) {
                 mReport.errors.insert(error.what());
             }
+            if (!WriteReport(mReport, report))
+                return false;
+            mReport = {};
+            progress.Finish(i);
         }
+        return true;
+    }
+
+    void NoteUnfinished(const Tasks& tasks, const SharedProgress& progress)
+    {
+        std::vector<std::string> unfinished;
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            if (!progress.IsFinished(i))
+                unfinished.push_back(tasks[i].name);
+        }
+        for (size_t i = 0; i < std::min(unfinished.size(), kUnfinishedNamed); ++i)
+            mReport.errors.insert(unfinished[i] + " was not baked: its worker ended first");
+        if (unfinished.size() > kUnfinishedNamed)
+            mReport.errors.insert("and " + std::to_string(unfinished.size() - kUnfinishedNamed) +
+                                  " more jobs were not baked");
     }
 
     void MakeStep(const Step& step)
@@ -158,6 +215,7 @@ private:
     void Install(const Files& files)
     {
         for (const auto& [name, bytes] : files) {
+            mReport.delivered.insert(name);
             const Path file = mAssetFolder / name;
             if (std::filesystem::exists(file) && ReadFile(file) == bytes)
                 continue;

@@ -100,6 +100,7 @@ private:
     void Finish();
 
     int BarFillWidth() const;
+    void DrawBody(Graphics* g) const;
     void DrawGrowing(Graphics* g) const;
     void DrawStanding(Graphics* g) const;
     void DrawLeaving(Graphics* g) const;

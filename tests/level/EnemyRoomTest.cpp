@@ -4,6 +4,8 @@
 #include "framework/AlphaButton.h"
 #include "framework/Graphics.h"
 #include "level/GameBoard.h"
+#include "level/JewelCase.h"
+#include "screens/MenuDialog.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
 #include "support/Staging.h"
@@ -283,6 +285,42 @@ TEST_P(EnemyRoom, NoEnemyOrMeterCoversTheJewelryTheCoinsOrAButton)
         board.mEnemy = Enemy();
     }
     EXPECT_EQ(enemiesMet > 0, GetParam() != GAME_MODE_RELAXED);
+}
+
+// The thief's flight to the loot and his stand there are fixed: he crosses the top panels and passes behind the coins.
+TEST_P(EnemyRoom, TheFleeingThiefLeavesTheCoinCountInSightAndTheMenuButtonInReach)
+{
+    if (GetParam() == GAME_MODE_RELAXED)
+        return;
+    constexpr int kLevel = 12;
+    for (const bool forCoins : {true, false}) {
+        SCOPED_TRACE(forCoins ? "going for the coins" : "going for the jewel case");
+        GameBoard& board = Open(kLevel);
+        const std::vector<Obstacle> obstacles = ObstaclesOn(board);
+        const LevelRecord& record = gGameApp->mLevelRecords[kLevel - 1];
+        if (forCoins) {
+            for (JewelCaseSlot& slot : board.mJewelCase)
+                slot.mPieceIndex = 0;
+        } else {
+            board.mPurse.mCoins = 0;
+        }
+        board.mEnemyMask = 0;
+        board.mEnemy = Enemy(&board, ENEMY_THIEF, float(record.mEnemyX[ENEMY_THIEF]),
+                             float(record.mEnemyY[ENEMY_THIEF]), &board.mThiefAnim, &board.mParticles);
+        board.mEnemy.mScale = 1;
+        board.mEnemy.mMeter = Enemy::kFullMeter - 1;
+        board.mEnemy.mMeterChange = 10;
+        ASSERT_TRUE(mGame.RunUntil([&] { return board.mEnemy.mAttacking; }, 600));
+        ASSERT_EQ(board.mEnemy.mStealCoins != 0, forCoins);
+        while (!(board.mEnemy.mWon && board.mEnemy.mLeaveDelay < 100)) {
+            mGame.Frame();
+            const std::optional<std::string> covered = Covered(board.mEnemy, obstacles);
+            ASSERT_TRUE(!covered || covered->starts_with("cell")) << "the thief covers " << *covered;
+        }
+        const AlphaButton& menu = *board.mMenuButton;
+        mGame.Tap(menu.mX + menu.mWidth / 2, menu.mY + menu.mHeight / 2);
+        EXPECT_NE(mGame.WaitFor<MenuDialog>(), nullptr);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // How an enemy looks while it grows in, stands with its attack meter, and shrinks or floats away.
 #include "level/Enemy.h"
 
+#include "framework/Board.h"
 #include "framework/DrawScopes.h"
 #include "framework/Graphics.h"
 #include "framework/PCImage.h"
@@ -12,6 +13,10 @@
 namespace {
 
 constexpr int kBarAboveBottom = 51;
+// The corner with the coins and the Menu button, behind which the thief passes on his way to the purse, so that the
+// count stays in sight.
+constexpr int kPurseCornerLeft = 729;
+constexpr int kPurseCornerBottom = 150;
 constexpr int kBarFillHeight = 21;
 
 int Whole(float value)
@@ -23,13 +28,28 @@ int Whole(float value)
 
 void Enemy::Draw(Graphics* g)
 {
+    if (mKind == ENEMY_THIEF && mAttacking) {
+        const int width = Board::GetWidth();
+        const int height = Board::GetHeight();
+        g->SetClipRect(0, 0, kPurseCornerLeft, height);
+        DrawBody(g);
+        g->SetClipRect(kPurseCornerLeft, kPurseCornerBottom, width - kPurseCornerLeft, height - kPurseCornerBottom);
+        DrawBody(g);
+        g->ClearClipRect();
+    } else {
+        DrawBody(g);
+    }
+    mOwnParticles->draw(g);
+}
+
+void Enemy::DrawBody(Graphics* g) const
+{
     if (mDefeated || (mWon && mScale != 1))
         DrawLeaving(g);
     else if (mScale < 1)
         DrawGrowing(g);
     else
         DrawStanding(g);
-    mOwnParticles->draw(g);
 }
 
 int Enemy::BarFillWidth() const

@@ -1,6 +1,7 @@
 // An enemy hovers beside the jewelry, never over it: wherever it grows in, stands, shrinks away or floats off, neither
-// it nor its meter may hide a cell of the jewelry, the coin count or a button. Every level is tried in every mode, with
-// each enemy it can send, and each drawn picture is measured by the opaque part of its baked pixels.
+// it nor its meter may hide a cell of the jewelry, the coins, the value, the progress meter, the belt or a button.
+// Every level is tried in every mode, with each enemy it can send, and each drawn picture is measured by the opaque
+// part of its baked pixels.
 #include "framework/AlphaButton.h"
 #include "framework/Graphics.h"
 #include "level/GameBoard.h"
@@ -108,6 +109,10 @@ protected:
                                  Box::Of(jewelry.ScreenX(cell), jewelry.ScreenY(cell), cell.mWidth, cell.mHeight)});
         }
         obstacles.push_back({"the coin count", Box::Of(729, 8, 60, 72)});
+        obstacles.push_back({"the jewelry's value", Box::Of(228, 86, 150, 38)});
+        obstacles.push_back({"the progress meter",
+                             Box::Of(152, 60, IMAGE_UI_PROGRESSBAR->GetWidth(), IMAGE_UI_PROGRESSBAR->GetHeight())});
+        obstacles.push_back({"the belt", Box::Of(76, 492, 724, 80)});
         obstacles.push_back({"the gem burster",
                              Box::Of(12, 52, IMAGE_GEM_DROP_FULL->GetCelWidth(), IMAGE_GEM_DROP_FULL->GetCelHeight())});
         const std::pair<const char*, const AlphaButton*> buttons[] = {
@@ -257,7 +262,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(EveryMode, EnemyRoom, testing::Values(GAME_MODE_RELAXED, GAME_MODE_NORMAL, GAME_MODE_INTENSE),
                          [](const auto& mode) { return kModeNames[mode.param]; });
 
-TEST_P(EnemyRoom, NoEnemyOrMeterCoversTheJewelryTheCoinsOrAButton)
+TEST_P(EnemyRoom, NoEnemyOrItsMeterCoversTheJewelryTheCountersTheBeltOrAButton)
 {
     int enemiesMet = 0;
     for (int level = 1; level <= kLevelCount; ++level) {
@@ -296,7 +301,9 @@ TEST_P(EnemyRoom, TheFleeingThiefLeavesTheCoinCountInSightAndTheMenuButtonInReac
     for (const bool forCoins : {true, false}) {
         SCOPED_TRACE(forCoins ? "going for the coins" : "going for the jewel case");
         GameBoard& board = Open(kLevel);
-        const std::vector<Obstacle> obstacles = ObstaclesOn(board);
+        std::vector<Obstacle> obstacles = ObstaclesOn(board);
+        std::erase_if(obstacles,
+                      [](const Obstacle& o) { return o.name != "the coin count" && !o.name.ends_with("button"); });
         const LevelRecord& record = gGameApp->mLevelRecords[kLevel - 1];
         if (forCoins) {
             for (JewelCaseSlot& slot : board.mJewelCase)
@@ -315,7 +322,7 @@ TEST_P(EnemyRoom, TheFleeingThiefLeavesTheCoinCountInSightAndTheMenuButtonInReac
         while (!(board.mEnemy.mWon && board.mEnemy.mLeaveDelay < 100)) {
             mGame.Frame();
             const std::optional<std::string> covered = Covered(board.mEnemy, obstacles);
-            ASSERT_TRUE(!covered || covered->starts_with("cell")) << "the thief covers " << *covered;
+            ASSERT_FALSE(covered) << "the thief covers " << *covered;
         }
         const AlphaButton& menu = *board.mMenuButton;
         mGame.Tap(menu.mX + menu.mWidth / 2, menu.mY + menu.mHeight / 2);

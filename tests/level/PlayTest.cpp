@@ -57,6 +57,26 @@ TEST_P(OnEachLattice, AJewelryBelowTheGoalCostsALife)
 
 using Play = LevelTest;
 
+TEST_F(Play, TheEndSignsStayOnTheClothAndPimsRemarksBesideHer)
+{
+    // The cloth shows between the frame's posts; a sign wobbles up to 14 either way. The pictures of the bad news
+    // have wide clear margins, so only the good news is measured by its picture.
+    constexpr int kClothLeft = 130, kClothRight = 640, kWobbleReach = 14;
+    Enter(3);
+    for (const int kind : {SIGN_JEWELRY_COMPLETED, SIGN_GAME_COMPLETED}) {
+        const GameSign sign(mBoard, kind, &mBoard->mDragonAnim, false);
+        EXPECT_GE(sign.mX - kWobbleReach, kClothLeft) << "sign " << kind;
+        EXPECT_LE(sign.mX + float(sign.mImage->GetWidth()) + kWobbleReach, kClothRight) << "sign " << kind;
+    }
+
+    const int pimsLeft = mBoard->mFairy.mX + 60; // her wings and skirt, below her shoulders
+    for (const std::size_t length : {10, 40, 100}) {
+        mBoard->AddFairyBalloon(std::string(length, 'a').c_str(), 0, BALLOON_BELOW_LEFT, true);
+        const Balloon& remark = *mBoard->mBalloon;
+        EXPECT_LE(remark.mBalloonX + remark.mImage->GetWidth(), pimsLeft) << "size " << remark.mSize;
+    }
+}
+
 TEST_F(Play, TheLastLifeEndsTheScoreButNotTheJourney)
 {
     Record(9).mGoal = 90000;

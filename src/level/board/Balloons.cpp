@@ -4,9 +4,20 @@
 #include "engine/Log.h"
 #include "framework/Graphics.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
+
+// A remark below Pim's shoulder lies to her left, clear of her wings and dress, its pointer reaching for her wand.
+struct RemarkTip {
+    int x, y;
+};
+constexpr std::array<RemarkTip, 3> kRemarkTips{{
+    {728, 330}, // small
+    {728, 330}, // medium
+    {708, 330}, // medium large, which has no indent
+}};
 
 int SizeFor(std::size_t length, bool nonBlocking)
 {
@@ -55,8 +66,8 @@ void GameBoard::AddFairyBalloon(const char* text, int pause, int side, bool nonB
     const int size = SizeFor(length, nonBlocking);
     Speech speech{.text = text, .pause = pause, .life = 7 * static_cast<int>(length) + 200, .side = side};
     if (side == BALLOON_BELOW_LEFT && size != BALLOON_NORMAL) {
-        speech.x = 757;
-        speech.y = 323;
+        speech.x = kRemarkTips[size].x;
+        speech.y = kRemarkTips[size].y;
     }
     RaiseFairyBalloon(size, PORTRAIT_NONE, speech);
     mBalloonNonBlocking = nonBlocking;

@@ -1,6 +1,8 @@
 // Lets the autoplayer play one shipped level over and over, and prints how it went. scripts/balance runs it for all.
 //
-//     balance LEVEL SEEDS [--plays]
+//     balance LEVEL SEEDS [--first-seed N] [--plays]
+//
+// Seed N of level L plays on the random sequence 1000 L + N, so a run with other seeds measures other plays.
 #include "framework/AppDelegate.h"
 #include "framework/TickClock.h"
 #include "level/SavedGame.h"
@@ -8,8 +10,10 @@
 #include "support/autoplay/LevelPlayer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -58,24 +62,50 @@ void PrintSummary(std::vector<Play> plays)
                 static_cast<int>(100 * std::ranges::count(plays, true, &Play::won) / std::ssize(plays)), minutes);
 }
 
+struct Options {
+    int level = 0;
+    int seeds = 0;
+    int firstSeed = 0;
+    bool listsPlays = false;
+};
+
+std::optional<Options> ParseOptions(int argc, char** argv)
+{
+    if (argc < 3)
+        return std::nullopt;
+    Options options{.level = std::atoi(argv[1]), .seeds = std::atoi(argv[2])};
+    for (int i = 3; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--plays")
+            options.listsPlays = true;
+        else if (word == "--first-seed" && i + 1 < argc && std::isdigit(static_cast<unsigned char>(*argv[i + 1])))
+            options.firstSeed = std::atoi(argv[++i]);
+        else
+            return std::nullopt;
+    }
+    const bool valid = options.level >= 1 && options.level <= kLevelCount && options.seeds >= 1 &&
+                       options.firstSeed <= 1000 - options.seeds;
+    return valid ? std::optional(options) : std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const int level = argc > 2 ? std::atoi(argv[1]) : 0;
-    const int seeds = argc > 2 ? std::atoi(argv[2]) : 0;
-    const bool listsPlays = argc > 3 && std::string_view(argv[3]) == "--plays";
-    if (level < 1 || level > kLevelCount || seeds < 1) {
-        std::fputs("usage: balance LEVEL SEEDS [--plays]\n", stderr);
+    const std::optional<Options> options = ParseOptions(argc, argv);
+    if (!options) {
+        std::fputs("usage: balance LEVEL SEEDS [--first-seed N] [--plays]   (seeds N to N + SEEDS - 1, below 1000)\n",
+                   stderr);
         return 2;
     }
+    const auto [level, seeds, firstSeed, listsPlays] = *options;
     HeadlessEngine engine({.drawEveryFrame = false});
     engine.Launch<AppDelegate>();
 
     std::array<std::vector<Play>, kColumns.size()> plays;
     int stuck = 0;
     for (std::size_t column = 0; column < kColumns.size(); ++column) {
-        for (int seed = 0; seed < seeds; ++seed) {
+        for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
             const Play play = plays[column].emplace_back(PlayOnce(engine, level, kColumns[column], seed));
             stuck += play.stuck;
             if (listsPlays)

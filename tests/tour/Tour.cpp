@@ -6,15 +6,33 @@
 
 #include <algorithm>
 
+namespace {
+
+bool IsStage(std::string_view name)
+{
+    return std::ranges::any_of(EveryStage(), [&](const Stage& stage) { return stage.name == name; });
+}
+
+int Usage()
+{
+    std::fprintf(
+        stderr,
+        "usage: tour FOLDER LEVEL [SCREEN...]   (LEVEL 1 to %d; without SCREEN, all of them)\nscreens:", kLevelCount);
+    for (const Stage& stage : EveryStage())
+        std::fprintf(stderr, " %s", stage.name);
+    std::fputs("\n", stderr);
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     constexpr int kSettlingFrames = 8 * HeadlessEngine::kFramesPerSecond;
     const int asked = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (asked < 1 || asked > kLevelCount) {
-        std::fputs("usage: tour FOLDER LEVEL [SCREEN...]\n", stderr);
-        return 2;
-    }
-    const std::vector<std::string> wanted(argv + 3, argv + argc);
+    const std::vector<std::string> wanted(argv + std::min(argc, 3), argv + argc);
+    if (asked < 1 || asked > kLevelCount || !std::ranges::all_of(wanted, IsStage))
+        return Usage();
     const char* zoomText = std::getenv("ORMALIS_ZOOM");
     const int zoom = zoomText ? std::clamp(std::atoi(zoomText), 1, 4) : 1;
     GameDriver game({.drawEveryFrame = false, .realGl = true, .glWindow = {800 * zoom, 600 * zoom}});

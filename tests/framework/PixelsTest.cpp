@@ -164,6 +164,37 @@ TEST_F(RealGl, EveryPictureShowsOnItsFirstDrawAndADamagedOneAsNothing)
     EXPECT_EQ(mDevice.LogCount("could not load a damaged picture"), 1);
 }
 
+// A resource group asks for dozens of pictures at once. They are decoded on the renderer's few threads, which it
+// started with itself, and each still shows on its first draw.
+TEST_F(RealGl, ManyPicturesAtOnceAreDecodedOnAFewThreads)
+{
+    const auto threads = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line) && !line.starts_with("Threads:")) {
+        }
+        return std::stoi(line.substr(8));
+    };
+    const std::string folder = mDevice.mFiles.ReplacementFolder();
+    AddPicture(mDevice, "large0.png", 1024, 1024);
+    constexpr int kPictures = 40;
+    for (int i = 1; i < kPictures; ++i)
+        std::filesystem::copy_file(folder + "large0.png", folder + "large" + std::to_string(i) + ".png");
+
+    const int before = threads();
+    std::vector<std::unique_ptr<PCImage>> pictures;
+    for (int i = 0; i < kPictures; ++i)
+        pictures.push_back(std::make_unique<PCImage>(("large" + std::to_string(i) + ".png").c_str(), 0u, false));
+    EXPECT_EQ(threads(), before);
+
+    const engine::Pixels pixels = Frame<Graphics>([&](Graphics& g) {
+        for (int i = 0; i < kPictures; ++i)
+            g.DrawImageScaledTL(pictures[size_t(i)].get(), i * 6, 0, 4 / 1024.f, 4 / 1024.f);
+    });
+    for (int i = 0; i < kPictures; ++i)
+        EXPECT_EQ(pixels.At(i * 6, 0), kRed) << i;
+}
+
 TEST_F(RealGl, APieShowsItsSectorCounterClockwiseFromTheRight)
 {
     const auto pie = [&](float from, float to) {

@@ -255,11 +255,7 @@ std::shared_ptr<Texture> GlRenderer::CreateTexture(const std::string& path)
     if (!size || size->width <= 0 || size->height <= 0)
         return nullptr;
     auto texture = MakeTexture(size->width, size->height, nullptr);
-    texture->mDecoded = std::async(std::launch::async, [file] {
-        Surface picture = LoadRgba(file);
-        SDL_TLSCleanup(); // this thread's error text
-        return picture;
-    });
+    texture->mDecoded = mDecoders.Decode(file);
     mDecoding.push_back(texture);
     return texture;
 }
@@ -281,7 +277,7 @@ void GlRenderer::UploadOneThatIsReady()
 {
     const bool decoding = !mDecoding.empty();
     std::erase_if(mDecoding, [](const auto& entry) { return entry.expired() || !entry.lock()->mDecoded.valid(); });
-    // Decoding on many threads leaves free memory in many pools, which the allocator would keep for later.
+    // Decoding on several threads leaves free memory in several pools, which the allocator would keep for later.
     if (decoding && mDecoding.empty())
         malloc_trim(0);
     for (const auto& entry : mDecoding) {

@@ -1,6 +1,6 @@
 // The renderer on OpenGL ES 2. It needs a current context for all its life.
 //
-// Pictures are decoded side by side on threads of their own. A frame waits only for those that it draws.
+// Pictures are decoded side by side on a few threads (DecoderPool). A frame waits only for those that it draws.
 //
 // Software GL pays dearly for every draw call, and the game switches between normal and additive blending for each
 // glowing cell and particle. So draws are gathered into runs, and those two blend modes share one GL state.
@@ -19,6 +19,7 @@
 
 #include "engine/Files.h"
 #include "engine/Renderer.h"
+#include "engine/desktop/DecoderPool.h"
 #include "engine/desktop/Pixels.h"
 #include "engine/desktop/Viewport.h"
 
@@ -49,6 +50,7 @@ public:
     void EndLayer() override;
 
 private:
+    static constexpr int kDecoderThreads = 4;
     class GlTexture;
 
     struct GlVertex {
@@ -98,6 +100,7 @@ private:
     bool mSoftware = false; // the driver rasterises on the processor
     std::shared_ptr<GlTexture> mWhite;
     std::vector<std::weak_ptr<GlTexture>> mDecoding;
+    DecoderPool mDecoders{kDecoderThreads};
     Run mRun;
     KeptLayer* mLayer = nullptr; // while one is open
     std::vector<Run> mHeldRuns;  // of the open layer

@@ -6,6 +6,8 @@
 #include "framework/AppDelegate.h"
 #include "framework/Graphics.h"
 #include "level/GameBoard.h"
+#include "screens/GameMap.h"
+#include "screens/MainMenu.h"
 #include "shell/GameApp.h"
 #include "shell/OMTransition.h"
 #include "support/Staging.h"
@@ -14,6 +16,8 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -307,6 +311,180 @@ void MeasureHidden(Results& results)
     waitpid(pid, nullptr, 0);
 }
 
+// Each screen that a player can stay on, shown at 60 frames a second as the game shows it, against the bare window
+// shown the same way: the share of the CPU that each takes while the screen has settled, with Mesa's own rasterizer
+// threads and with one. Every frame is drawn anew, as the game draws it.
+constexpr int kScreenRounds = 3;
+constexpr auto kFramePeriod = std::chrono::nanoseconds(1'000'000'000 / HeadlessEngine::kFramesPerSecond);
+constexpr int kShownFrames = 6 * HeadlessEngine::kFramesPerSecond;
+
+struct ScreenShow {
+    const char* name;
+    const char* stage;       // the switch that shows the screen
+    void (*over)(FullGame&); // a dialog opened over it, or null
+};
+
+void OpenOverTitle(int button)
+{
+    GameDriver::Top<MainMenu>()->ButtonDepress(button);
+}
+
+void PauseLevel(FullGame& game)
+{
+    auto* board = GameDriver::Top<GameBoard>();
+    game.RunUntil([&] { return board->mIntroPhase == INTRO_OVER; });
+    const AlphaButton& menu = *board->mMenuButton;
+    game.Tap(menu.mX + menu.mWidth / 2, menu.mY + menu.mHeight / 2);
+}
+
+constexpr ScreenShow kScreens[]{
+    {"title", "title", nullptr},
+    {"map", "map", nullptr},
+    {"store", "store", nullptr},
+    {"story", "opening", nullptr},
+    {"hidden jewels", "hidden", nullptr},
+    {"jewel memory", "memory", nullptr},
+    {"level", "level", nullptr},
+    {"options over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }},
+    {"help over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }},
+    {"game mode over the map", "map", [](FullGame&) { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); }},
+    {"pause over the level", "level", PauseLevel},
+};
+constexpr size_t kScreenCount = std::size(kScreens);
+constexpr int kRows = 2; // Mesa's own threads, then one
+
+struct ScreenResults {
+    int level;
+    // Percent of a core, and frames that missed their 60th of a second, of each row, round and screen.
+    double bare[kRows][kScreenRounds];
+    double shown[kRows][kScreenRounds][kScreenCount];
+    int missed[kRows][kScreenRounds][kScreenCount];
+    int row, round;
+    bool only[kScreenCount];
+};
+
+double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Draws frames at 60 a second for as long as asked, and gives the share of a core taken meanwhile and the frames that
+// were not done within their own 60th of a second.
+template <typename Frame>
+std::pair<double, int> Paced(int frames, Frame frame)
+{
+    const double cpuBefore = ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    auto due = start;
+    int missed = 0;
+    for (int drawn = 0; drawn < frames; ++drawn) {
+        frame();
+        due += kFramePeriod;
+        const auto now = std::chrono::steady_clock::now();
+        if (now > due) {
+            ++missed;
+            due = now; // the next frame starts at once and has its whole period
+        } else {
+            std::this_thread::sleep_until(due);
+        }
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return {100 * (ProcessCpuSeconds() - cpuBefore) / wall, missed};
+}
+
+void UseRow(int row)
+{
+    if (row == 1)
+        setenv("LP_NUM_THREADS", "1", 1);
+}
+
+void MeasureBareShown(ScreenResults& results)
+{
+    UseRow(results.row);
+    HeadlessEngine engine(HeadlessOptions{.realGl = true, .onDisplay = true});
+    const PCImage background("gamebg1.jpg", 0, true);
+    const auto frame = [&] { BareFrame(engine, background); };
+    Paced(HeadlessEngine::kFramesPerSecond, frame);
+    results.bare[results.row][results.round] = Paced(kShownFrames, frame).first;
+}
+
+void MeasureScreensShown(ScreenResults& results)
+{
+    UseRow(results.row);
+    FullGame game;
+    game.Start();
+    const auto frame = [&] { game.WholeFrames(); };
+    for (size_t screen = 0; screen < kScreenCount; ++screen) {
+        if (!results.only[screen])
+            continue;
+        const ScreenShow& show = kScreens[screen];
+        const auto& stages = EveryStage();
+        const auto stage =
+            std::ranges::find_if(stages, [&](const Stage& s) { return s.name == std::string_view(show.stage); });
+        StageJourney(RichJourney(results.level, GAME_MODE_RELAXED));
+        stage->open(results.level);
+        if (auto* board = GameDriver::Top<GameBoard>())
+            FillShare(board->mPuzzle, 0.5f);
+        game.Frames(8 * HeadlessEngine::kFramesPerSecond);
+        if (show.over) {
+            show.over(game);
+            game.Frames(3 * HeadlessEngine::kFramesPerSecond);
+        }
+        Paced(HeadlessEngine::kFramesPerSecond, frame);
+        std::tie(results.shown[results.row][results.round][screen],
+                 results.missed[results.row][results.round][screen]) = Paced(kShownFrames, frame);
+    }
+}
+
+// The median of some rounds, with the least and the most.
+struct Rounds {
+    double median, least, most;
+};
+
+template <typename Value>
+Rounds OverRounds(Value value)
+{
+    std::array<double, kScreenRounds> values{};
+    for (int round = 0; round < kScreenRounds; ++round)
+        values[size_t(round)] = value(round);
+    std::ranges::sort(values);
+    return {values[kScreenRounds / 2], values.front(), values.back()};
+}
+
+void PrintScreens(const ScreenResults& r)
+{
+    std::printf(
+        "\n| Shown at 60 frames a second, %d s once settled | CPU with Mesa's threads | with one thread | Frames "
+        "missed with one thread, of %d |\n|---|---|---|---|\n",
+        kShownFrames / HeadlessEngine::kFramesPerSecond, kShownFrames);
+    const auto bare = [&](int row) { return OverRounds([&](int round) { return r.bare[row][round]; }); };
+    const Rounds bareRows[kRows]{bare(0), bare(1)};
+    std::printf("| The bare window | %.0f %% of a core (%.0f to %.0f) | %.0f %% (%.0f to %.0f) | |\n",
+                bareRows[0].median, bareRows[0].least, bareRows[0].most, bareRows[1].median, bareRows[1].least,
+                bareRows[1].most);
+    for (size_t screen = 0; screen < kScreenCount; ++screen) {
+        if (!r.only[screen])
+            continue;
+        const auto share = [&](int row) {
+            return OverRounds([&](int round) { return r.shown[row][round][screen] / r.bare[row][round]; });
+        };
+        const Rounds threads = share(0), one = share(1);
+        int missed = 0;
+        for (int round = 0; round < kScreenRounds; ++round)
+            missed = std::max(missed, r.missed[1][round][screen]);
+        std::string name = kScreens[screen].name;
+        if (name == "level")
+            name += " " + std::to_string(r.level);
+        std::printf("| %s | %.1f times (%.1f to %.1f) | %.1f times (%.1f to %.1f) | at most %d |\n", name.c_str(),
+                    threads.median, threads.least, threads.most, one.median, one.least, one.most, missed);
+    }
+    std::printf("\nThe median of %d rounds, each of which measured the bare window and then every screen, with each "
+                "kind of threads; the least and the most in brackets.\n",
+                kScreenRounds);
+}
+
 void Print(const Results& r)
 {
     std::printf("| In level %d, the largest | Measured | Aim |\n|---|---|---|\n", r.level);
@@ -342,7 +520,8 @@ void Print(const Results& r)
 }
 
 // In a process of its own; false when it failed.
-bool RunApart(void (*measure)(Results&), Results& results)
+template <typename Shared>
+bool RunApart(void (*measure)(Shared&), Shared& results)
 {
     if (fork() == 0) {
         measure(results);
@@ -352,22 +531,54 @@ bool RunApart(void (*measure)(Results&), Results& results)
     return wait(&status) >= 0 && status == 0;
 }
 
+template <typename Shared>
+Shared* SharedResults()
+{
+    void* shared = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return shared == MAP_FAILED ? nullptr : new (shared) Shared{};
+}
+
+bool MeasureScreens(ScreenResults& screens)
+{
+    for (screens.round = 0; screens.round < kScreenRounds; ++screens.round) {
+        for (screens.row = 0; screens.row < kRows; ++screens.row) {
+            if (!RunApart(MeasureBareShown, screens) || !RunApart(MeasureScreensShown, screens))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-int main()
+// With no argument, every measurement. "--screens" and some names of screens measure only their CPU while shown.
+int main(int argc, char** argv)
 {
-    void* shared = mmap(nullptr, sizeof(Results), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED)
+    Results* results = SharedResults<Results>();
+    ScreenResults* screens = SharedResults<ScreenResults>();
+    if (!results || !screens)
         return 1;
-    Results& results = *new (shared) Results{};
-    for (const auto measure : {MeasureBareWindow, MeasureOwnWork, MeasureWholeGame, MeasureGrowth, MeasureHidden}) {
-        if (!RunApart(measure, results))
-            return 1;
+    const bool screensOnly = argc > 1 && std::string_view(argv[1]) == "--screens";
+    for (size_t screen = 0; screen < kScreenCount; ++screen)
+        screens->only[screen] =
+            !screensOnly || argc == 2 ||
+            std::find(argv + 2, argv + argc, std::string_view(kScreens[screen].name)) != argv + argc;
+    if (!RunApart(MeasureOwnWork, *results))
+        return 1;
+    screens->level = results->level;
+    if (!screensOnly) {
+        for (const auto measure : {MeasureBareWindow, MeasureWholeGame, MeasureGrowth, MeasureHidden}) {
+            if (!RunApart(measure, *results))
+                return 1;
+        }
+        for (results->round = 1; results->round < kFrameRounds; ++results->round) {
+            if (!RunApart(MeasureBareRound, *results) || !RunApart(MeasureLevelRound, *results))
+                return 1;
+        }
+        Print(*results);
     }
-    for (results.round = 1; results.round < kFrameRounds; ++results.round) {
-        if (!RunApart(MeasureBareRound, results) || !RunApart(MeasureLevelRound, results))
-            return 1;
-    }
-    Print(results);
+    if (!MeasureScreens(*screens))
+        return 1;
+    PrintScreens(*screens);
     return 0;
 }

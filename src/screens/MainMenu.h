@@ -1,6 +1,7 @@
 // The title screen. Its rules, drawing and particles are in menu/.
 #pragma once
 
+#include "engine/Renderer.h"
 #include "framework/BRAnimation.h"
 #include "screens/Screen.h"
 #include "shell/StandardDialogListener.h"
@@ -78,6 +79,13 @@ public:
     ParticleManager mGoldDust;
     ParticleManager mSparkles;
     ParticleManager mVeilParticles;
+
+    // The still parts of the screen, kept as pictures while they stay the same: the scenery under the running water,
+    // the water's edge, the bridal pair and, once it has appeared, the title.
+    mutable engine::Layer mSceneryLayer;
+    mutable engine::Layer mWaterEdgeLayer;
+    mutable engine::Layer mCoupleLayer;
+    mutable engine::Layer mTitleLayer;
 
 private:
     void InitButtons();

@@ -14,14 +14,12 @@ constexpr int kGroundY = 505;
 constexpr int kWaterX = 557;
 constexpr Tint kWelcomeInk{9, 70, 195};
 
-void DrawWater(Graphics* g, float offset)
+void DrawRunningWater(Graphics* g, float offset)
 {
-    g->DrawImage(MAINMENU_WATER, kWaterX, kGroundY);
     g->SetClipRect(kWaterX, kGroundY, MAINMENU_WATER->GetWidth(), MAINMENU_WATER->GetHeight());
     g->DrawImageF(MAINMENU_BRIGHTWATER, kWaterX, kGroundY + offset);
     g->DrawImageF(MAINMENU_BRIGHTWATER, kWaterX, kGroundY + offset - MAINMENU_BRIGHTWATER->GetHeight());
     g->ClearClipRect();
-    g->DrawImage(MAINMENU_WATER_TOP, kWaterX, kGroundY);
 }
 
 void DrawVersion(Graphics* g)
@@ -49,15 +47,24 @@ void MainMenu::Draw(Graphics* g)
     DrawOverlay(g);
 }
 
+// Only the bright water and the particles move: what lies between them is shown from pictures.
 void MainMenu::DrawScenery(Graphics* g)
 {
+    g->BeginStillLayer(mSceneryLayer);
     g->DrawImage(MAINMENU, 0, 0);
     g->DrawImage(MAINMENU2, 0, kGroundY);
-    DrawWater(g, mWaterOffset);
+    g->DrawImage(MAINMENU_WATER, kWaterX, kGroundY);
+    g->EndStillLayer();
+    DrawRunningWater(g, mWaterOffset);
+    g->BeginStillLayer(mWaterEdgeLayer);
+    g->DrawImage(MAINMENU_WATER_TOP, kWaterX, kGroundY);
     g->DrawImage(MAINMENU_DECORATION, 725, 513);
+    g->EndStillLayer();
     mVeilParticles.draw(g);
+    g->BeginStillLayer(mCoupleLayer);
     g->DrawImage(MAINMENU_BRIDAL_PAIR, 61, 160);
     g->DrawImage(MAINMENU_BRIDE_VEIL, 266, 200);
+    g->EndStillLayer();
     mGoldDust.draw(g);
 }
 
@@ -96,7 +103,9 @@ void MainMenu::DrawPanelContent(Graphics* g)
 void MainMenu::DrawTitle(Graphics* g) const
 {
     const Tinted fading(g, 255, 255, 255, static_cast<int>(mTitleAlpha));
+    g->BeginStillLayer(mTitleLayer);
     g->DrawImageScaledF(MAINMENU_TITLE, mTitleX, mTitleY, mTitleScale, mTitleScale, 0, 0);
+    g->EndStillLayer();
     if (mTitleState == TitleState::Appearing)
         return;
     const Additive additive(g);

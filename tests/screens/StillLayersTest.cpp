@@ -1,0 +1,77 @@
+// The screens show their still parts from pictures that they keep while those stay the same. Whatever moves, a frame
+// must look as it would if it were drawn afresh, from its first frame on the screen to long after it settled.
+#include "level/GameBoard.h"
+#include "screens/MainMenu.h"
+#include "shell/GameApp.h"
+#include "support/PixelCompare.h"
+#include "support/Staging.h"
+
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+
+struct ShownScreen {
+    const char* stage; // as the tour names it; null for the title as the game starts
+    std::vector<engine::Layer*> (*layers)();
+};
+
+std::vector<engine::Layer*> TitleLayers()
+{
+    MainMenu* menu = GameDriver::Top<MainMenu>();
+    if (!menu)
+        return {};
+    return {&menu->mSceneryLayer, &menu->mWaterEdgeLayer, &menu->mCoupleLayer, &menu->mTitleLayer};
+}
+
+class StillLayers : public testing::TestWithParam<ShownScreen> {
+protected:
+    // The frame as the screen's layers show it, and then drawn through layers that have kept nothing.
+    std::pair<engine::Pixels, engine::Pixels> ShownAndAfresh(const std::vector<engine::Layer*>& layers)
+    {
+        mGame.Draw();
+        engine::Pixels shown = mGame.ReadPixels();
+        std::vector<engine::Layer> empty(layers.size());
+        for (size_t i = 0; i < layers.size(); ++i)
+            std::swap(layers[i]->kept, empty[i].kept);
+        mGame.Draw();
+        engine::Pixels afresh = mGame.ReadPixels();
+        for (size_t i = 0; i < layers.size(); ++i)
+            std::swap(layers[i]->kept, empty[i].kept);
+        return {std::move(shown), std::move(afresh)};
+    }
+
+    GameDriver mGame{{.drawEveryFrame = false, .realGl = true}};
+};
+
+TEST_P(StillLayers, EveryFrameLooksAsDrawnAfresh)
+{
+    ASSERT_TRUE(mGame.Start());
+    const ShownScreen& screen = GetParam();
+    if (screen.stage) {
+        constexpr int kLevel = 12;
+        StageJourney(RichJourney(kLevel, GAME_MODE_NORMAL));
+        const auto& stages = EveryStage();
+        const auto stage =
+            std::ranges::find_if(stages, [&](const Stage& s) { return s.name == std::string_view(screen.stage); });
+        ASSERT_NE(stage, stages.end());
+        stage->open(kLevel);
+    }
+    // Drawn twice in a row at first, so that the layers keep their pictures; then at moments through the screen's
+    // coming in and its settled life.
+    for (int check = 0; check < 40; ++check) {
+        mGame.Frames(check < 10 ? 1 : 17);
+        const std::vector<engine::Layer*> layers = screen.layers();
+        ASSERT_FALSE(layers.empty());
+        mGame.Draw();
+        const auto [shown, afresh] = ShownAndAfresh(layers);
+        ASSERT_EQ(CountDifferences(shown, afresh), 0) << "check " << check;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StillLayers, testing::Values(ShownScreen{nullptr, TitleLayers}),
+                         [](const auto& shown) {
+                             return std::string(shown.param.stage ? shown.param.stage : "title");
+                         });
+
+} // namespace

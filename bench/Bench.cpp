@@ -361,6 +361,7 @@ struct ScreenResults {
     int missed[kRows][kScreenRounds][kScreenCount];
     int row, round;
     bool only[kScreenCount];
+    char pictures[256]; // the folder for pictures of the screens instead of measurements, if any
 };
 
 double ProcessCpuSeconds()
@@ -410,6 +411,23 @@ void MeasureBareShown(ScreenResults& results)
     results.bare[results.row][results.round] = Paced(kShownFrames, frame).first;
 }
 
+// Shows a screen as it is measured, settled.
+void OpenScreen(FullGame& game, const ScreenShow& show, int level)
+{
+    const std::span stages = EveryStage();
+    const auto* stage =
+        &*std::ranges::find_if(stages, [&](const Stage& s) { return s.name == std::string_view(show.stage); });
+    StageJourney(RichJourney(level, GAME_MODE_RELAXED));
+    stage->open(level);
+    if (auto* board = GameDriver::Top<GameBoard>())
+        FillShare(board->mPuzzle, 0.5f);
+    game.Frames(8 * HeadlessEngine::kFramesPerSecond);
+    if (show.over) {
+        show.over(game);
+        game.Frames(3 * HeadlessEngine::kFramesPerSecond);
+    }
+}
+
 void MeasureScreensShown(ScreenResults& results)
 {
     UseRow(results.row);
@@ -419,22 +437,26 @@ void MeasureScreensShown(ScreenResults& results)
     for (size_t screen = 0; screen < kScreenCount; ++screen) {
         if (!results.only[screen])
             continue;
-        const ScreenShow& show = kScreens[screen];
-        const auto& stages = EveryStage();
-        const auto stage =
-            std::ranges::find_if(stages, [&](const Stage& s) { return s.name == std::string_view(show.stage); });
-        StageJourney(RichJourney(results.level, GAME_MODE_RELAXED));
-        stage->open(results.level);
-        if (auto* board = GameDriver::Top<GameBoard>())
-            FillShare(board->mPuzzle, 0.5f);
-        game.Frames(8 * HeadlessEngine::kFramesPerSecond);
-        if (show.over) {
-            show.over(game);
-            game.Frames(3 * HeadlessEngine::kFramesPerSecond);
-        }
+        OpenScreen(game, kScreens[screen], results.level);
         Paced(HeadlessEngine::kFramesPerSecond, frame);
         std::tie(results.shown[results.row][results.round][screen],
                  results.missed[results.row][results.round][screen]) = Paced(kShownFrames, frame);
+    }
+}
+
+// A picture of each screen as it is measured, to compare by eye.
+void SaveScreens(ScreenResults& results)
+{
+    FullGame game;
+    game.Start();
+    for (size_t screen = 0; screen < kScreenCount; ++screen) {
+        if (!results.only[screen])
+            continue;
+        OpenScreen(game, kScreens[screen], results.level);
+        std::string name = kScreens[screen].name;
+        std::ranges::replace(name, ' ', '-');
+        if (!game.Screenshot(std::string(results.pictures) + "/" + name + ".png"))
+            _exit(1);
     }
 }
 
@@ -551,13 +573,21 @@ bool MeasureScreens(ScreenResults& screens)
 
 } // namespace
 
-// With no argument, every measurement. "--screens" and some names of screens measure only their CPU while shown.
+// With no argument, every measurement. "--screens" and some names of screens measure only their CPU while shown;
+// "--pictures FOLDER" saves a picture of each screen as it would be measured.
 int main(int argc, char** argv)
 {
     Results* results = SharedResults<Results>();
     ScreenResults* screens = SharedResults<ScreenResults>();
     if (!results || !screens)
         return 1;
+    if (argc == 3 && std::string_view(argv[1]) == "--pictures") {
+        std::snprintf(screens->pictures, sizeof screens->pictures, "%s", argv[2]);
+        std::fill(std::begin(screens->only), std::end(screens->only), true);
+        return RunApart(MeasureOwnWork, *results) && (screens->level = results->level, RunApart(SaveScreens, *screens))
+                   ? 0
+                   : 1;
+    }
     const bool screensOnly = argc > 1 && std::string_view(argv[1]) == "--screens";
     for (size_t screen = 0; screen < kScreenCount; ++screen)
         screens->only[screen] =

@@ -48,7 +48,11 @@ public:
     };
 
     void Preload(const std::string& path) override { mPreloaded.insert(path); }
-    void Uncache(const std::string& path) override { mPreloaded.erase(path); }
+    void Uncache(const std::string& path) override
+    {
+        if (const auto held = mPreloaded.find(path); held != mPreloaded.end())
+            mPreloaded.erase(held);
+    }
     int Play(const std::string& path, bool loop, float volume) override;
     void Stop(int id) override { Find(id).stopped = true; }
     void Pause(int id) override { Find(id).paused = true; }
@@ -62,8 +66,8 @@ public:
     // The stream that was started last, unless it was stopped.
     const Sound* Music() const;
 
-    std::vector<Sound> mPlayed; // a sound's id is its index
-    std::set<std::string> mPreloaded;
+    std::vector<Sound> mPlayed;            // a sound's id is its index
+    std::multiset<std::string> mPreloaded; // once for each Preload that no Uncache has undone
     bool mAllPaused = false;
 
 private:

@@ -79,9 +79,11 @@ public:
         int ends[2];
         if (pipe(ends) != 0)
             return;
-        mServer =
-            Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {},
-                  "/dev/null", ends[1]);
+        // Without -noreset the server starts over whenever its last client leaves, and a game that connects just then
+        // finds no display.
+        mServer = Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", "800x600x24", "-nolisten",
+                         "tcp", "-noreset"},
+                        {}, "/dev/null", ends[1]);
         close(ends[1]);
         char number[16]{};
         if (read(ends[0], number, sizeof number - 1) > 0)

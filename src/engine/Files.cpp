@@ -102,4 +102,13 @@ bool Files::Remove(const std::string& path)
     return std::remove(path.c_str()) == 0;
 }
 
+bool Files::SyncFolder(const std::string& folder)
+{
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = fsync(descriptor) == 0;
+    return close(descriptor) == 0 && synced;
+}
+
 } // namespace engine

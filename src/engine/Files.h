@@ -36,6 +36,8 @@ public:
     // Replaces `to` in one step.
     virtual bool Rename(const std::string& from, const std::string& to);
     virtual bool Remove(const std::string& path);
+    // True once the folder's names, and so every rename and removal in it, are on the disk.
+    virtual bool SyncFolder(const std::string& folder);
 
 private:
     std::string mAssetFolder;

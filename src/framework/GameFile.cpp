@@ -4,6 +4,7 @@
 #include "platform/Utilities.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -18,9 +19,10 @@ engine::Files& Files()
     return engine::Get().GetFiles();
 }
 
-std::string TemporaryPath(const std::string& path)
+std::string FolderOf(const std::string& path)
 {
-    return path + ".new";
+    const size_t end = path.find_last_of('/');
+    return end == std::string::npos ? "." : path.substr(0, end + 1);
 }
 
 bool IsLineEnd(int character)
@@ -32,12 +34,18 @@ bool IsLineEnd(int character)
 
 GameFile::GameFile(std::vector<std::uint8_t> bytes) : mOwned(std::move(bytes)), mData(mOwned) {}
 
-GameFile::GameFile(std::FILE* temporary, std::string path) : mFile(temporary), mPath(std::move(path)) {}
+GameFile::GameFile(std::FILE* temporary, std::string path, bool replaces)
+    : mFile(temporary), mPath(std::move(path)), mReplaces(replaces)
+{
+}
 
+// A writer that was not closed was given up by its owner, which needs no word about it.
 GameFile::~GameFile()
 {
-    mWriteFailed = true;
-    Close();
+    if (mFile) {
+        Files().Close(std::exchange(mFile, nullptr));
+        Files().Remove(NewFilePath(mPath));
+    }
 }
 
 bool GameFile::Read(void* buffer, int size, int count)
@@ -96,31 +104,91 @@ void GameFile::Skip(std::string_view characters)
 
 bool GameFile::Write(const void* buffer, int size, int count)
 {
-    if (!mFile)
+    if (!mFile || mWriteFailed)
         return false;
-    mWriteFailed = mWriteFailed || size < 0 || count < 0 ||
-                   !Files().Write(mFile, {static_cast<const std::uint8_t*>(buffer), size_t(size) * size_t(count)});
-    return !mWriteFailed;
+    if (size < 0 || count < 0) {
+        mWriteFailed = true;
+        mFailure = "the game asked to write a negative length";
+        return false;
+    }
+    const std::span bytes(static_cast<const std::uint8_t*>(buffer), size_t(size) * size_t(count));
+    if (!Files().Write(mFile, bytes)) {
+        Fail();
+        return false;
+    }
+    mWrittenSize += bytes.size();
+    mWrittenDigest = Digest(bytes, mWrittenDigest);
+    return true;
 }
 
 bool GameFile::Close()
 {
     if (!mFile)
         return !mWriteFailed;
-    const bool synced = !mWriteFailed && Files().Sync(mFile);
-    const bool closed = Files().Close(std::exchange(mFile, nullptr));
-    mWriteFailed = !(synced && closed && Files().Rename(TemporaryPath(mPath), mPath));
-    if (mWriteFailed)
-        Files().Remove(TemporaryPath(mPath));
-    return !mWriteFailed;
+    const std::string temporary = NewFilePath(mPath);
+    if (!mWriteFailed && !Files().Sync(mFile))
+        Fail();
+    if (!Files().Close(std::exchange(mFile, nullptr)))
+        Fail();
+    if (!mWriteFailed && mReplaces && !Files().Rename(temporary, mPath))
+        Fail();
+    if (mWriteFailed) {
+        Files().Remove(temporary);
+        ReportFailedSave(mPath, mFailure);
+        return false;
+    }
+    // The new file stands now; only a power cut could still take it back.
+    if (mReplaces && !Files().SyncFolder(FolderOf(mPath)))
+        std::fprintf(stderr, "ormalis: %s may not survive a power cut: %s\n", mPath.c_str(), LastSystemError().c_str());
+    return true;
+}
+
+void GameFile::Fail()
+{
+    if (!std::exchange(mWriteFailed, true))
+        mFailure = LastSystemError();
+}
+
+std::string GameFile::NewFilePath(const std::string& path)
+{
+    return path + ".new";
+}
+
+GameFile* GameFile::OpenWriter(const std::string& path, bool replaces)
+{
+    std::FILE* temporary = Files().Create(NewFilePath(path));
+    if (!temporary) {
+        ReportFailedSave(path, LastSystemError());
+        return nullptr;
+    }
+    return new GameFile(temporary, path, replaces);
+}
+
+// FNV-1a: quick, and enough to tell a file that a commit wrote from any other.
+std::uint64_t GameFile::Digest(std::span<const std::uint8_t> bytes, std::uint64_t digest)
+{
+    constexpr std::uint64_t kPrime = 1099511628211ull;
+    for (const std::uint8_t byte : bytes)
+        digest = (digest ^ byte) * kPrime;
+    return digest;
+}
+
+void ReportFailedSave(const std::string& path, const std::string& why)
+{
+    std::fprintf(stderr, "ormalis: could not save %s: %s\n", path.c_str(), why.c_str());
+}
+
+std::string LastSystemError()
+{
+    const int error = errno;
+    return error != 0 ? std::strerror(error) : "the disk refused it";
 }
 
 GameFile* GameFileOpen(const char* path, const char* mode)
 {
     if (mode[0] == 'r')
         return OpenForReading(path).release();
-    std::FILE* temporary = mode[0] == 'w' ? Files().Create(TemporaryPath(path)) : nullptr;
-    return temporary ? new GameFile(temporary, path) : nullptr;
+    return mode[0] == 'w' ? GameFile::OpenWriter(path, true) : nullptr;
 }
 
 GameFile* GameFileOpen(const char* data, int size)

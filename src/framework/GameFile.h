@@ -1,7 +1,9 @@
 // The game's one way to files. A relative path names a shipped asset.
 //
 // A reader holds the whole file in memory. A writer fills a temporary file, which replaces the real one on closing,
-// and only if every byte reached the disk: neither a crash nor a full disk can cost the old file.
+// and only if every byte reached the disk: neither a crash nor a full disk can cost the old file. The folder is synced
+// after the replacement, so that a save reported as done survives a power cut. A save that fails says so in one line
+// on standard error, which file and why; the player is told nothing.
 #pragma once
 
 #include "engine/Files.h"
@@ -20,7 +22,8 @@ public:
 
     explicit GameFile(std::vector<std::uint8_t> bytes);
     explicit GameFile(std::span<const std::uint8_t> borrowed) : mData(borrowed) {}
-    GameFile(std::FILE* temporary, std::string path);
+    // With `replaces` false the new file stays beside the old one on closing, for a FileCommit to put in place.
+    GameFile(std::FILE* temporary, std::string path, bool replaces = true);
     GameFile(const GameFile&) = delete;
     GameFile& operator=(const GameFile&) = delete;
     // A writer that was not closed leaves the old file as it was.
@@ -42,9 +45,23 @@ public:
     bool Write(const void* buffer, int size, int count);
     bool Close();
     std::FILE* GetFile() const { return mFile; }
+    const std::string& Path() const { return mPath; }
+    // What a writer has written so far: its length, and a digest by which a copy can be told from other contents.
+    std::uint64_t WrittenSize() const { return mWrittenSize; }
+    std::uint64_t WrittenDigest() const { return mWrittenDigest; }
+
+    static std::string NewFilePath(const std::string& path);
+    // A writer that `replaces` its file on closing, or keeps the new file beside it; null when it can't be made.
+    static GameFile* OpenWriter(const std::string& path, bool replaces);
+    // The digest of these bytes, as WrittenDigest would give it.
+    static std::uint64_t Digest(std::span<const std::uint8_t> bytes, std::uint64_t digest = kEmptyDigest);
 
 private:
+    static constexpr std::uint64_t kEmptyDigest = 14695981039346656037ull;
+
     void Skip(std::string_view characters);
+    // Keeps the first reason; every later step is skipped.
+    void Fail();
 
     std::vector<std::uint8_t> mOwned;
     std::span<const std::uint8_t> mData;
@@ -52,8 +69,17 @@ private:
 
     std::FILE* mFile = nullptr;
     std::string mPath;
+    bool mReplaces = true;
     bool mWriteFailed = false;
+    std::string mFailure; // why the first failed step failed
+    std::uint64_t mWrittenSize = 0;
+    std::uint64_t mWrittenDigest = kEmptyDigest;
 };
+
+// The one line on standard error for a save that failed.
+void ReportFailedSave(const std::string& path, const std::string& why);
+// The reason that the last failed call of the standard library left.
+std::string LastSystemError();
 
 // Only the mode's first character counts: 'r' or 'w'. Null for a file that is missing or empty, or can't be made.
 GameFile* GameFileOpen(const char* path, const char* mode);

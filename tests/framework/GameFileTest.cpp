@@ -100,12 +100,20 @@ TEST(GameFile, AWriteThatFailsAtAnyStepLeavesTheOldFileWholeAndIsReported)
     for (;; ++step) {
         device.mFiles.mFailures = 0;
         device.mFiles.FailStep(step);
+        device.mFiles.mJournal.clear();
+        testing::internal::CaptureStderr();
         const bool saved = save("a new ", "one");
+        const std::string errors = testing::internal::GetCapturedStderr();
         if (device.mFiles.mFailures == 0) {
             EXPECT_TRUE(saved);
+            EXPECT_EQ(errors, "");
+            // or a power cut could still bring the old file back
+            EXPECT_THAT(device.mFiles.mJournal, ElementsAre("rename journey.dat", "sync folder"));
             break;
         }
         EXPECT_FALSE(saved) << "step " << step;
+        // The player is told nothing, but whoever looks at the terminal learns which file and why.
+        EXPECT_EQ(errors, "ormalis: could not save " + path + ": Input/output error\n") << "step " << step;
         EXPECT_EQ(stored(), "old journey") << "step " << step;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1) << "step " << step;
     }

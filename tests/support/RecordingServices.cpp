@@ -3,8 +3,10 @@
 #include "engine/desktop/Pixels.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -96,12 +98,24 @@ void FaultyFiles::FailStep(int n, bool andAllLater)
     mStaysBroken = andAllLater;
 }
 
+void FaultyFiles::MayDie()
+{
+    if (mStepsToDeath == 0)
+        _exit(0);
+    if (mStepsToDeath > 0)
+        --mStepsToDeath;
+}
+
+// A failing step says why, as the disk would.
 bool FaultyFiles::StepFails()
 {
+    MayDie();
     const bool fails = mStepsToFailure == 0;
     if (mStepsToFailure > 0 || (fails && !mStaysBroken))
         --mStepsToFailure;
     mFailures += fails;
+    if (fails)
+        errno = EIO;
     return fails;
 }
 
@@ -130,7 +144,24 @@ bool FaultyFiles::Close(std::FILE* file)
 
 bool FaultyFiles::Rename(const std::string& from, const std::string& to)
 {
-    return !StepFails() && Files::Rename(from, to);
+    if (StepFails() || !Files::Rename(from, to))
+        return false;
+    mJournal.push_back("rename " + std::filesystem::path(to).filename().string());
+    return true;
+}
+
+bool FaultyFiles::Remove(const std::string& path)
+{
+    MayDie();
+    return Files::Remove(path);
+}
+
+// Like a file's sync, the real one is left out.
+bool FaultyFiles::SyncFolder(const std::string&)
+{
+    MayDie();
+    mJournal.emplace_back("sync folder");
+    return true;
 }
 
 void ScriptedHttp::Get(const std::string& url, const std::string& tag, Callback callback)

@@ -91,6 +91,9 @@ public:
     // broken. A failing write leaves half of its bytes behind.
     void FailStep(int n, bool andAllLater = false);
     void Mend() { mStepsToFailure = -1; }
+    // The process ends at once on the Nth step of any kind from now, folder syncs and removals included, as if it
+    // were killed there. For a child process only.
+    void DieAtStep(int n) { mStepsToDeath = n; }
 
     std::string FullPath(const std::string& path) const override;
     std::FILE* Create(const std::string& path) override;
@@ -98,13 +101,19 @@ public:
     bool Sync(std::FILE* file) override;
     bool Close(std::FILE* file) override;
     bool Rename(const std::string& from, const std::string& to) override;
+    bool Remove(const std::string& path) override;
+    bool SyncFolder(const std::string& folder) override;
 
     int mFailures = 0; // steps that were made to fail
+    // Each rename, as "rename" and the new name without folder, and each folder sync, as "sync folder".
+    std::vector<std::string> mJournal;
 
 private:
     bool StepFails();
+    void MayDie();
 
     int mStepsToFailure = -1;
+    int mStepsToDeath = -1;
     bool mStaysBroken = false;
 };
 

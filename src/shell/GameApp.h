@@ -84,8 +84,11 @@ public:
 
     // The profile file: the profile, the high scores and the best values. Nothing here saves unless it says so.
     PlayerProfile* profile() const { return &gPlayerProfile; }
+    static constexpr char kProfileFileName[] = "profile.dat";
     bool loadProfiles();
     bool saveProfiles() const;
+    // The profile file's contents into a writer that the caller opened and closes: for a save that goes with another.
+    bool writeProfiles(GameFile* file) const;
     void clearProfiles();
     void deleteProfile();
     void newProfile(const char* name);

@@ -1,18 +1,27 @@
-// The built desktop program, killed at each step of saving the journey and the profile, on a display of its own.
-// strace kills it on entering the Nth open, sync or rename of a new file, and records what it wrote; the files
-// must then hold what they held before or one whole version that the game wrote, and the game must start again from
-// them. An ordinary quit must never pay the carried coins twice. It needs Xvfb, xdotool and strace.
+// The built desktop program, killed at each step of saving the journey and the profile together, on a display of its
+// own. A run that is only watched shows the steps of the save that ends a level, or a visit to the store: every open,
+// write, sync, rename and removal of the two new files, of the record that commits them and of their folder. Then
+// strace kills a fresh start at each of those steps in turn, and records what it wrote. After the next start's
+// recovery, each file must hold what it held before or one whole version that the game wrote, and the coins that the
+// profile carried must be counted exactly once. At the end the game must start again from what a kill left. It needs
+// Xvfb, xdotool and strace.
+#include "framework/FileCommit.h"
 #include "framework/GameFile.h"
 #include "shell/GameApp.h"
 #include "support/Staging.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -27,7 +36,7 @@ using namespace std::chrono_literals;
 constexpr char kJourneyFile[] = "savedgamekzt1.dat";
 constexpr char kProfileFile[] = "profile.dat";
 constexpr int kStagedLevel = 10;
-constexpr int kCarriedCoins = 70;
+constexpr int kCarriedCoins = 777;
 
 // Starts a program with these extra environment variables; its standard error goes to `errors`. Everything is made
 // ready before the fork, since the child of a process with threads may only make system calls.
@@ -175,8 +184,11 @@ struct Outcome {
     std::string log;
 };
 
-// One run of the program on `folder`, driven from the title to a level and back to the map, where it is asked to
-// quit. With an `injection` strace kills it on the way, and leaves its record in `trace`.
+// The two ways out of the map that save the journey: a level left through its menu, and a visit to the store.
+enum class Route { Level, Store };
+
+// One run of the program on `folder`, driven from the title along `route` and back to the map, where it is asked to
+// quit. With an `injection` strace kills it on the way. It leaves its record in `trace`.
 class GameRun {
 public:
     GameRun(const Display& display, const std::string& program, const std::string& folder, const std::string& injection,
@@ -184,9 +196,11 @@ public:
         : mDisplay(display), mLog(folder + "../log")
     {
         std::vector<std::string> words{"strace", "-f", "-qq", "-y", "-xx", "-s", "65536", "-o", trace};
-        for (const char* file : {kJourneyFile, kProfileFile})
-            words.insert(words.end(), {"-P", folder + file + ".new"});
-        words.insert(words.end(), {"-e", "trace=openat,write,fsync,rename"});
+        const std::string record = folder + FileCommit::kRecordName;
+        for (const std::string& file : {folder + kJourneyFile + ".new", folder + kProfileFile + ".new", record,
+                                        record + ".new", folder, folder.substr(0, folder.size() - 1)})
+            words.insert(words.end(), {"-P", file});
+        words.insert(words.end(), {"-e", "trace=openat,write,fsync,rename,unlink,unlinkat"});
         if (!injection.empty())
             words.insert(words.end(), {"-e", "inject=" + injection + ":signal=KILL"});
         words.insert(words.end(), {program, "--size", "800x600", "--verbose", "--data-dir", folder});
@@ -201,7 +215,7 @@ public:
                       mLog);
     }
 
-    Outcome Play()
+    Outcome Play(Route route)
     {
         Outcome outcome;
         const auto mapShown = [this] { return Count("music/gamemap"); };
@@ -216,16 +230,21 @@ public:
         };
         until([&] { return Count("brumpConsentResult") >= 1; }, [] {});
         until([&] { return mapShown() >= 1; }, [&] { Click(585, 295); });
-        until([&] { return Count("soundfx/level_start") >= 1; }, [&] { Click(690, 563); });
-        until([&] { return mapShown() >= 2; },
-              [&] {
-                  // The menu unrolls before it takes a touch.
-                  const int scrolls = Count("dialog_scroll_medium");
-                  Xdotool({"mousemove", "400", "60", "key", "Escape"});
-                  for (int wait = 0; wait < 10 && Count("dialog_scroll_medium") == scrolls; ++wait)
-                      std::this_thread::sleep_for(200ms);
-                  Xdotool({"sleep", "0.7", "mousemove", "400", "273", "click", "1", "sleep", "0.5"});
-              });
+        if (route == Route::Store) {
+            until([&] { return Count("music/jewelstore") >= 1; }, [&] { Click(496, 563); });
+            until([&] { return mapShown() >= 2; }, [&] { Click(60, 562); });
+        } else {
+            until([&] { return Count("soundfx/level_start") >= 1; }, [&] { Click(690, 563); });
+            until([&] { return mapShown() >= 2; },
+                  [&] {
+                      // The menu unrolls before it takes a touch.
+                      const int scrolls = Count("dialog_scroll_medium");
+                      Xdotool({"mousemove", "400", "60", "key", "Escape"});
+                      for (int wait = 0; wait < 10 && Count("dialog_scroll_medium") == scrolls; ++wait)
+                          std::this_thread::sleep_for(200ms);
+                      Xdotool({"sleep", "0.7", "mousemove", "400", "273", "click", "1", "sleep", "0.5"});
+                  });
+        }
         outcome.reachedMap = mapShown() >= 2;
         if (Alive()) {
             kill(Game(), SIGTERM);
@@ -317,18 +336,46 @@ private:
     int mStatus = 0;
 };
 
-struct Case {
-    const char* injection;
-    const char* moment;
+struct Step {
+    std::string injection; // the call, and which of its kind
+    std::string shown;     // the call and the name of its file
 };
 
-// The saves that a run makes, in order: the profile on reaching the map, the journey and the profile on leaving the
-// level, and the profile on reaching the map again.
-constexpr Case kCases[]{
-    {"openat:when=2", "before the journey's new file exists"}, {"fsync:when=2", "before the written journey is synced"},
-    {"rename:when=2", "before the journey replaces the old"},  {"openat:when=3", "between the journey and the profile"},
-    {"fsync:when=3", "before the written profile is synced"},  {"rename:when=3", "before the profile replaces the old"},
-};
+// Every step of the save that a route ends with, in a run that was only watched: each traced call from the opening of
+// the journey's new file up to the next save of the profile alone, which the map makes once the commit is done.
+std::vector<Step> SaveSteps(const std::string& traceFile)
+{
+    std::map<std::string, int> counts;
+    std::vector<Step> steps;
+    bool saving = false;
+    bool recordGone = false;
+    std::ifstream trace(traceFile);
+    for (std::string line; std::getline(trace, line);) {
+        const size_t call = line.find_first_not_of("0123456789 ");
+        const size_t open = call == std::string::npos ? call : line.find('(', call);
+        if (open == std::string::npos)
+            continue;
+        // Not a resumed call, a signal or the end.
+        const std::string name = line.substr(call, open - call);
+        if (name.empty() ||
+            !std::ranges::all_of(name, [](unsigned char c) { return std::islower(c) || std::isdigit(c); }))
+            continue;
+        const int ordinal = ++counts[name];
+        const std::string path = name == "openat" ? Unescape(Between(line, open, '"', '"')) : "";
+        if (path.ends_with(std::string(kJourneyFile) + ".new"))
+            saving = true;
+        if (saving && recordGone && path.ends_with(std::string(kProfileFile) + ".new"))
+            break;
+        recordGone = recordGone || name.starts_with("unlink");
+        if (saving) {
+            const bool byDescriptor = name == "write" || name == "fsync";
+            const std::string file = Unescape(Between(line, open, byDescriptor ? '<' : '"', byDescriptor ? '>' : '"'));
+            steps.push_back(
+                {name + ":when=" + std::to_string(ordinal), name + " " + fs::path(file).filename().string()});
+        }
+    }
+    return steps;
+}
 
 class RealProgram : public testing::Test {
 protected:
@@ -341,7 +388,7 @@ protected:
         ASSERT_TRUE(mGame.Start());
         gPlayerProfile.mCarriedCoins = kCarriedCoins;
         StageJourney(RichJourney(kStagedLevel, GAME_MODE_NORMAL));
-        mStagedCoins = SavedGame::Load()->mCoins;
+        mStagedCoins = SavedGame::Load()->mCoins + kCarriedCoins;
     }
 
     // A copy of the staged folder.
@@ -353,9 +400,10 @@ protected:
         return folder + "saves/";
     }
 
-    // The journey and the player's coins in the profile that the game reads in `folder`, or nothing.
+    // The journey and the player's coins in the profile, as the next start in `folder` finds them, or nothing.
     std::optional<std::pair<SavedGame, int>> ReadBack(const std::string& folder) const
     {
+        FileCommit::Recover(folder);
         const auto journey = SavedGame::FromBytes(ReadWholeFile(folder + kJourneyFile));
         const std::string before = Board::GetDataFolder();
         Board::SetDataFolder(folder.c_str());
@@ -371,81 +419,97 @@ protected:
     std::string mStaged = mFolder.Path() + "staged/";
     // It stages the journey and reads the files back.
     GameDriver mGame{{.dataFolder = mStaged}};
-    int mStagedCoins = 0;
+    int mStagedCoins = 0; // the journey's and the profile's together
 };
 
-// Two journeys are killed side by side, each on a display of its own, at every other moment. Each run starts from what
-// the kill before it left, and must get as far as its own kill.
+// The level's way out and the store's are killed side by side, each on a display of its own, at each step of their
+// save in turn. Each killed run starts from the staged files, with coins carried in the profile.
 TEST_F(RealProgram, KilledWhileSavingStartsAgainFromTheOldFilesOrTheNew)
 {
-    struct Journey {
-        std::string folder;
+    struct Lane {
+        Route route;
+        const char* name;
         Display display;
-        int coins = 0;
-        int carried = kCarriedCoins;
+        std::vector<Step> steps;
+        std::string folder;
         std::map<std::string, std::vector<std::uint8_t>> before;
         Outcome outcome;
     };
-    constexpr size_t kSideBySide = 2;
     const std::string program = mFolder.Path() + "ormalis";
-    std::array<Journey, kSideBySide> journeys;
-    for (size_t number = 0; number < kSideBySide; ++number) {
-        journeys[number].folder = Fresh("journey" + std::to_string(number));
-        journeys[number].coins = mStagedCoins + kCarriedCoins;
-        ASSERT_FALSE(journeys[number].display.Name().empty()) << "Xvfb did not start";
-    }
-    const auto runSideBySide = [&](const auto& injection) {
-        std::vector<std::thread> runs;
-        for (size_t number = 0; number < kSideBySide; ++number) {
-            Journey& journey = journeys[number];
+    std::array<Lane, 2> lanes{{{.route = Route::Level, .name = "level"}, {.route = Route::Store, .name = "store"}}};
+    for (const Lane& lane : lanes)
+        ASSERT_FALSE(lane.display.Name().empty()) << "Xvfb did not start";
+    int runs = 0;
+    // Each lane that `injection` gives a step to plays once, from `folder` when it is given, else from a fresh copy.
+    const auto runSideBySide = [&](const std::function<std::optional<std::string>(Lane&)>& injection, bool fresh) {
+        std::vector<std::thread> threads;
+        for (Lane& lane : lanes) {
+            const std::optional<std::string> kill = injection(lane);
+            if (!kill)
+                continue;
+            if (fresh)
+                lane.folder = Fresh(std::string(lane.name) + std::to_string(++runs));
             for (const char* file : {kJourneyFile, kProfileFile})
-                journey.before[file] = ReadWholeFile(journey.folder + file);
-            runs.emplace_back([&, number] {
-                journey.outcome =
-                    GameRun(journey.display, program, journey.folder, injection(number), journey.folder + "../trace")
-                        .Play();
+                lane.before[file] = ReadWholeFile(lane.folder + file);
+            threads.emplace_back([&, kill] {
+                lane.outcome =
+                    GameRun(lane.display, program, lane.folder, *kill, lane.folder + "../trace").Play(lane.route);
             });
         }
-        for (std::thread& run : runs)
-            run.join();
+        for (std::thread& thread : threads)
+            thread.join();
+    };
+    const auto expectCountedOnce = [&](const Lane& lane) {
+        const auto read = ReadBack(lane.folder);
+        ASSERT_TRUE(read) << "the files can't be read back";
+        EXPECT_EQ(read->first.mCoins + read->second, mStagedCoins)
+            << read->first.mCoins << " coins in the journey and " << read->second << " carried";
     };
 
-    for (size_t round = 0; round < std::size(kCases); round += kSideBySide) {
-        runSideBySide([&](size_t number) { return kCases[round + number].injection; });
-        for (size_t number = 0; number < kSideBySide; ++number) {
-            Journey& journey = journeys[number];
-            SCOPED_TRACE(kCases[round + number].moment);
-            ASSERT_FALSE(journey.outcome.hung) << "it did not end when asked; its log ends\n"
-                                               << Tail(journey.outcome.log);
-            ASSERT_TRUE(journey.outcome.killed) << "it was not killed; its log ends\n" << Tail(journey.outcome.log);
-            auto versions = WrittenVersions(journey.folder + "../trace");
+    runSideBySide([](Lane&) { return std::string(); }, true);
+    for (Lane& lane : lanes) {
+        SCOPED_TRACE(lane.name);
+        ASSERT_TRUE(lane.outcome.reachedMap && !lane.outcome.killed) << Tail(lane.outcome.log);
+        lane.steps = SaveSteps(lane.folder + "../trace");
+        EXPECT_GE(lane.steps.size(), 10u) << "the save was not seen";
+        expectCountedOnce(lane);
+        const auto after = ReadBack(lane.folder);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->second, 0) << "the carried coins went into the journey";
+    }
+
+    const size_t rounds = std::max(lanes[0].steps.size(), lanes[1].steps.size());
+    for (size_t round = 0; round < rounds; ++round) {
+        runSideBySide(
+            [&](Lane& lane) {
+                return round < lane.steps.size() ? std::optional(lane.steps[round].injection) : std::nullopt;
+            },
+            true);
+        for (Lane& lane : lanes) {
+            if (round >= lane.steps.size())
+                continue;
+            SCOPED_TRACE(std::string(lane.name) + ", killed at " + lane.steps[round].shown);
+            ASSERT_FALSE(lane.outcome.hung) << "it did not end when asked; its log ends\n" << Tail(lane.outcome.log);
+            ASSERT_TRUE(lane.outcome.killed) << "it was not killed; its log ends\n" << Tail(lane.outcome.log);
+            FileCommit::Recover(lane.folder);
+            auto versions = WrittenVersions(lane.folder + "../trace");
             for (const char* file : {kJourneyFile, kProfileFile}) {
-                const auto found = ReadWholeFile(journey.folder + file);
+                const auto found = ReadWholeFile(lane.folder + file);
                 auto& allowed = versions[file];
-                allowed.push_back(journey.before[file]);
+                allowed.push_back(lane.before[file]);
                 EXPECT_NE(std::find(allowed.begin(), allowed.end(), found), allowed.end())
                     << file << " is neither the old file nor one that was written whole";
             }
-            const auto read = ReadBack(journey.folder);
-            ASSERT_TRUE(read) << "the files can't be read back";
-            // A kill between the journey and the profile may pay the carried coins twice, but never loses them.
-            const int now = read->first.mCoins + read->second;
-            EXPECT_TRUE(now == journey.coins || now == journey.coins + journey.carried)
-                << now << " coins, from " << journey.coins;
-            journey.coins = now;
-            journey.carried = read->second;
+            expectCountedOnce(lane);
         }
     }
 
-    // An ordinary quit after a level and the map.
-    runSideBySide([](size_t) { return ""; });
-    for (Journey& journey : journeys) {
-        EXPECT_TRUE(journey.outcome.reachedMap && !journey.outcome.killed && !journey.outcome.hung)
-            << Tail(journey.outcome.log);
-        const auto after = ReadBack(journey.folder);
-        ASSERT_TRUE(after);
-        EXPECT_EQ(after->first.mCoins + after->second, journey.coins);
-        EXPECT_EQ(after->second, 0) << "the carried coins went into the journey";
+    // The game starts again from what the last kill left, and its ordinary quit counts the coins once.
+    runSideBySide([](Lane&) { return std::string(); }, false);
+    for (const Lane& lane : lanes) {
+        SCOPED_TRACE(lane.name);
+        EXPECT_TRUE(lane.outcome.reachedMap && !lane.outcome.killed && !lane.outcome.hung) << Tail(lane.outcome.log);
+        expectCountedOnce(lane);
     }
 }
 

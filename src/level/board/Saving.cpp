@@ -2,6 +2,7 @@
 #include "level/GameBoard.h"
 
 #include "engine/Log.h"
+#include "level/JourneySave.h"
 #include "level/SavedGame.h"
 #include "platform/Utilities.h"
 #include "shell/GameApp.h"
@@ -78,10 +79,7 @@ void GameBoard::SaveGame()
     else if (!mContest)
         ForgetLevelHints();
 
-    // The carried coins are in the saved game from now on. The profile comes second, or they could be paid twice.
-    if (JourneySoFar().Save())
-        Profile().mCarriedCoins = 0;
-    mApp->saveProfiles();
+    SaveJourneyAndProfile(JourneySoFar(), *mApp);
 }
 
 void GameBoard::LandWhatStillFlies()

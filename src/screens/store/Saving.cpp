@@ -2,6 +2,7 @@
 #include "screens/JewelStore.h"
 
 #include "grid/Grid.h"
+#include "level/JourneySave.h"
 #include "screens/store/Wares.h"
 #include "shell/GameApp.h"
 
@@ -118,6 +119,5 @@ void JewelStore::SaveGame()
             piece->mValue = 0;
         mJourney.KeepPlace(place, mSlots[place], piece);
     }
-    if (mJourney.Save())
-        Profile().mCarriedCoins = 0;
+    SaveJourneyAndProfile(mJourney, *mApp);
 }

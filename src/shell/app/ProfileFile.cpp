@@ -8,7 +8,7 @@ namespace {
 
 std::string ProfilePath()
 {
-    return std::string(Board::GetDataFolder()) + "profile.dat";
+    return std::string(Board::GetDataFolder()) + GameApp::kProfileFileName;
 }
 
 // The profile, then a table of entries per mode (a name and three words), then a best value per level.
@@ -58,12 +58,16 @@ bool GameApp::saveProfiles() const
     GameFile* file = GameFileOpen(ProfilePath().c_str(), "wb");
     if (!file)
         return false;
-
-    gPlayerProfile.save(file);
-    saveHiscores(file);
-    WriteFields(file, [this](auto& io) { BestValueFields(io, mBestValue); });
+    writeProfiles(file);
     // The writer remembers a failed write, and then keeps the old file.
     return GameFileClose(file);
+}
+
+bool GameApp::writeProfiles(GameFile* file) const
+{
+    const bool profile = gPlayerProfile.save(file);
+    const bool hiscores = saveHiscores(file);
+    return WriteFields(file, [this](auto& io) { BestValueFields(io, mBestValue); }) && profile && hiscores;
 }
 
 bool GameApp::loadHiscores(GameFile* file)

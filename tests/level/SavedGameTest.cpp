@@ -251,6 +251,18 @@ TEST_F(Saving, ANewJourneyKeepsOnlyTheCoins)
               (std::array{1, 0, 123, 5, 0, 2}));
 }
 
+// Coins won in a mini-game before any journey was saved, or left carried when it could not be.
+TEST_F(Saving, ANewJourneyWithoutASavedGameTakesTheCarriedCoins)
+{
+    SetJewelry(1, *Block(GRID_TRIANGLES));
+    GameFileDelete(SavedGame::Path().c_str());
+    gPlayerProfile.mCarriedCoins = 45;
+    gGameApp->MapToBoard(true, 0, GAME_MODE_NORMAL);
+    WaitForPlay();
+    EXPECT_EQ(Quit().mCoins, 45);
+    EXPECT_EQ(gPlayerProfile.mCarriedCoins, 0);
+}
+
 // A journey that can't be read is given up, but never written over: the player keeps it, and is told where.
 TEST_F(Saving, AnUnreadableJourneyIsKeptAsideAndANewOneBegins)
 {

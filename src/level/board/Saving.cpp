@@ -12,7 +12,8 @@
 int GameBoard::LoadCoins() const
 {
     const std::optional<SavedGame> game = SavedGame::Load();
-    return game ? game->mCoins + Profile().mCarriedCoins : 0;
+    // Coins won before there was a journey to hold them go into the new one.
+    return (game ? game->mCoins : 0) + Profile().mCarriedCoins;
 }
 
 bool GameBoard::LoadGame()

@@ -109,6 +109,21 @@ public:
     }
     const std::string& Name() const { return mName; }
 
+    // A client can connect. Each run asks first, so that a display that went away fails as such, not as a game that
+    // found none.
+    bool Answers() const
+    {
+        constexpr int kTries = 50;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            int status = 0;
+            waitpid(Spawn({"xdotool", "getdisplaygeometry"}, {{"DISPLAY", mName}}), &status, 0);
+            if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
 private:
     pid_t mServer = -1;
     std::string mName;
@@ -197,8 +212,8 @@ public:
     {
         std::vector<std::string> words{"strace", "-f", "-qq", "-y", "-xx", "-s", "65536", "-o", trace};
         const std::string record = folder + FileCommit::kRecordName;
-        for (const std::string& file : {folder + kJourneyFile + ".new", folder + kProfileFile + ".new", record,
-                                        record + ".new", folder, folder.substr(0, folder.size() - 1)})
+        for (const std::string& file :
+             {folder + kJourneyFile + ".new", folder + kProfileFile + ".new", record, record + ".new", folder})
             words.insert(words.end(), {"-P", file});
         words.insert(words.end(), {"-e", "trace=openat,write,fsync,rename,unlink,unlinkat"});
         if (!injection.empty())
@@ -247,7 +262,7 @@ public:
         }
         outcome.reachedMap = mapShown() >= 2;
         if (Alive()) {
-            kill(Game(), SIGTERM);
+            SignalGame(SIGTERM);
             outcome.hung = !EndsWithin(30s);
         }
         outcome.killed = (WIFSIGNALED(mStatus) && WTERMSIG(mStatus) == SIGKILL) ||
@@ -281,13 +296,15 @@ private:
         return count;
     }
 
-    // strace's child; strace itself would only let go of it.
-    pid_t Game() const
+    // Signals strace's child; strace itself would only let go of it. Once the child has ended strace has none, and
+    // then nothing is sent: kill(-1) would reach every process there is, the displays of the other runs among them.
+    void SignalGame(int signal) const
     {
         pid_t child = -1;
         const std::string tracer = std::to_string(mGame);
         std::ifstream("/proc/" + tracer + "/task/" + tracer + "/children") >> child;
-        return child;
+        if (child > 0)
+            kill(child, signal);
     }
 
     // A game that does not end when asked is killed, so that a fault can't hold up the whole test run.
@@ -298,7 +315,7 @@ private:
             std::this_thread::sleep_for(100ms);
         if (!Alive())
             return true;
-        kill(Game(), SIGKILL);
+        SignalGame(SIGKILL);
         kill(mGame, SIGKILL);
         waitpid(mGame, &mStatus, 0);
         mGame = -1;
@@ -447,6 +464,7 @@ TEST_F(RealProgram, KilledWhileSavingStartsAgainFromTheOldFilesOrTheNew)
             const std::optional<std::string> kill = injection(lane);
             if (!kill)
                 continue;
+            EXPECT_TRUE(lane.display.Answers()) << "display " << lane.display.Name() << " does not answer";
             if (fresh)
                 lane.folder = Fresh(std::string(lane.name) + std::to_string(++runs));
             for (const char* file : {kJourneyFile, kProfileFile})

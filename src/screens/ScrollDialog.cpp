@@ -129,6 +129,7 @@ void ScrollDialog::Draw(Graphics* g)
     const int inset = travel - static_cast<int>(mOpen * travel); // how far each cap still is from its place
 
     g->ClearClipRect();
+    g->BeginStillLayer(mLayer);
     DrawDim(g);
     g->SetColorizeImages(true);
 
@@ -151,6 +152,7 @@ void ScrollDialog::Draw(Graphics* g)
 
     SetInk(g, kWhite);
     g->SetColorizeImages(false);
+    g->EndStillLayer();
 }
 
 void ScrollDialog::DrawDim(Graphics* g) const

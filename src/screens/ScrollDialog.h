@@ -2,6 +2,7 @@
 // pops itself. Whoever opens one pushes it over the current board, and the scene owns it from then on.
 #pragma once
 
+#include "engine/Renderer.h"
 #include "framework/AlphaButtonManager.h"
 #include "framework/Board.h"
 
@@ -31,6 +32,8 @@ public:
     bool mFadeDim;   // let the darkening follow the scroll
     float mOpen = 0; // 0 rolled up, 1 unrolled
     State mState = State::Opening;
+    // The veil and the scroll as drawn, which stay the same while the scroll is open and nothing on it moves.
+    engine::Layer mLayer;
 
 protected:
     enum class Size { Standard, Large };

@@ -2,6 +2,7 @@
 // must look as it would if it were drawn afresh, from its first frame on the screen to long after it settled.
 #include "level/GameBoard.h"
 #include "screens/MainMenu.h"
+#include "screens/ScrollDialog.h"
 #include "shell/GameApp.h"
 #include "support/PixelCompare.h"
 #include "support/Staging.h"
@@ -12,16 +13,37 @@
 namespace {
 
 struct ShownScreen {
+    const char* name;
     const char* stage; // as the tour names it; null for the title as the game starts
+    void (*over)();    // opens a dialog over the screen, or null
     std::vector<engine::Layer*> (*layers)();
 };
 
+// The screen under test, which may lie below a dialog.
+Board* sScreen = nullptr;
+
+template <typename Screen>
+Screen* Shown()
+{
+    return dynamic_cast<Screen*>(sScreen);
+}
+
 std::vector<engine::Layer*> TitleLayers()
 {
-    MainMenu* menu = GameDriver::Top<MainMenu>();
+    MainMenu* menu = Shown<MainMenu>();
     if (!menu)
         return {};
     return {&menu->mSceneryLayer, &menu->mWaterEdgeLayer, &menu->mCoupleLayer, &menu->mTitleLayer};
+}
+
+std::vector<engine::Layer*> DialogOverTitleLayers()
+{
+    auto* dialog = GameDriver::Top<ScrollDialog>();
+    std::vector<engine::Layer*> layers = TitleLayers();
+    if (!dialog || layers.empty())
+        return {};
+    layers.push_back(&dialog->mLayer);
+    return layers;
 }
 
 class StillLayers : public testing::TestWithParam<ShownScreen> {
@@ -57,6 +79,10 @@ TEST_P(StillLayers, EveryFrameLooksAsDrawnAfresh)
         ASSERT_NE(stage, stages.end());
         stage->open(kLevel);
     }
+    mGame.Frame();
+    sScreen = Board::GetTopBoard();
+    if (screen.over)
+        screen.over();
     // Drawn twice in a row at first, so that the layers keep their pictures; then at moments through the screen's
     // coming in and its settled life.
     for (int check = 0; check < 40; ++check) {
@@ -69,9 +95,17 @@ TEST_P(StillLayers, EveryFrameLooksAsDrawnAfresh)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, StillLayers, testing::Values(ShownScreen{nullptr, TitleLayers}),
-                         [](const auto& shown) {
-                             return std::string(shown.param.stage ? shown.param.stage : "title");
-                         });
+void OpenOverTitle(int button)
+{
+    GameDriver::Top<MainMenu>()->ButtonDepress(button);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StillLayers,
+    testing::Values(
+        ShownScreen{"title", nullptr, nullptr, TitleLayers},
+        ShownScreen{"options", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }, DialogOverTitleLayers},
+        ShownScreen{"help", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }, DialogOverTitleLayers}),
+    [](const auto& shown) { return std::string(shown.param.name); });
 
 } // namespace

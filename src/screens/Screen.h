@@ -2,6 +2,7 @@
 // the transition. A screen belongs to the scene from the switch that shows it until the switch that replaces it.
 #pragma once
 
+#include "engine/Renderer.h"
 #include "framework/AlphaButtonManager.h"
 #include "framework/Transition.h"
 #include "shell/ResourceGroup.h"
@@ -35,6 +36,8 @@ public:
     int mTransitionState = TRANSITION_FADE_IN;
     int mPointerX = 0;
     int mPointerY = 0;
+    // The screen's still backdrop as drawn, shown from a kept picture while it stays the same.
+    mutable engine::Layer mBackdropLayer;
 
 protected:
     enum class Cover { Black, Glitter };

@@ -1,5 +1,5 @@
-// The level board shows the jewelry and the jewel case from pictures that it keeps while they stay the same. Whatever
-// changes during play, a frame must look as it would if it were drawn afresh.
+// The level board shows its backdrop, the jewelry and the jewel case from pictures that it keeps while they stay the
+// same. Whatever changes during play, a frame must look as it would if it were drawn afresh.
 #include "level/GameBoard.h"
 #include "level/JewelCase.h"
 #include "support/PixelCompare.h"
@@ -26,13 +26,16 @@ protected:
     {
         mGame.Draw();
         engine::Pixels shown = mGame.ReadPixels();
-        engine::Layer jewelry, jewelCase;
-        std::swap(mBoard->mJewelryLayer.kept, jewelry.kept);
-        std::swap(mBoard->mCaseLayer.kept, jewelCase.kept);
+        engine::Layer jewelry, jewelCase, backdrop;
+        const auto swapLayers = [&] {
+            std::swap(mBoard->mJewelryLayer.kept, jewelry.kept);
+            std::swap(mBoard->mCaseLayer.kept, jewelCase.kept);
+            std::swap(mBoard->mBackdropLayer.kept, backdrop.kept);
+        };
+        swapLayers();
         mGame.Draw();
         engine::Pixels afresh = mGame.ReadPixels();
-        std::swap(mBoard->mJewelryLayer.kept, jewelry.kept);
-        std::swap(mBoard->mCaseLayer.kept, jewelCase.kept);
+        swapLayers();
         return {std::move(shown), std::move(afresh)};
     }
 

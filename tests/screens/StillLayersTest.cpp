@@ -1,6 +1,7 @@
 // The screens show their still parts from pictures that they keep while those stay the same. Whatever moves, a frame
 // must look as it would if it were drawn afresh, from its first frame on the screen to long after it settled.
 #include "level/GameBoard.h"
+#include "screens/GameMap.h"
 #include "screens/MainMenu.h"
 #include "screens/ScrollDialog.h"
 #include "shell/GameApp.h"
@@ -36,10 +37,19 @@ std::vector<engine::Layer*> TitleLayers()
     return {&menu->mSceneryLayer, &menu->mWaterEdgeLayer, &menu->mCoupleLayer, &menu->mTitleLayer};
 }
 
-std::vector<engine::Layer*> DialogOverTitleLayers()
+std::vector<engine::Layer*> BackdropLayer()
+{
+    Screen* screen = Shown<Screen>();
+    if (!screen)
+        return {};
+    return {&screen->mBackdropLayer};
+}
+
+template <std::vector<engine::Layer*> (*Beneath)()>
+std::vector<engine::Layer*> DialogLayers()
 {
     auto* dialog = GameDriver::Top<ScrollDialog>();
-    std::vector<engine::Layer*> layers = TitleLayers();
+    std::vector<engine::Layer*> layers = Beneath();
     if (!dialog || layers.empty())
         return {};
     layers.push_back(&dialog->mLayer);
@@ -104,8 +114,14 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, StillLayers,
     testing::Values(
         ShownScreen{"title", nullptr, nullptr, TitleLayers},
-        ShownScreen{"options", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }, DialogOverTitleLayers},
-        ShownScreen{"help", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }, DialogOverTitleLayers}),
+        ShownScreen{"options", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }, DialogLayers<TitleLayers>},
+        ShownScreen{"help", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }, DialogLayers<TitleLayers>},
+        ShownScreen{"map", "map", nullptr, BackdropLayer},
+        ShownScreen{"mode", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); },
+                    DialogLayers<BackdropLayer>},
+        ShownScreen{"store", "store", nullptr, BackdropLayer}, ShownScreen{"story", "opening", nullptr, BackdropLayer},
+        ShownScreen{"hidden", "hidden", nullptr, BackdropLayer},
+        ShownScreen{"memory", "memory", nullptr, BackdropLayer}),
     [](const auto& shown) { return std::string(shown.param.name); });
 
 } // namespace

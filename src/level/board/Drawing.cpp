@@ -40,7 +40,9 @@ void GameBoard::Draw(Graphics* g)
 
 void GameBoard::DrawPlay(Graphics* g)
 {
+    g->BeginStillLayer(mBackdropLayer);
     Draw3DBG(g);
+    g->EndStillLayer();
     RunsHourglass() ? DrawHourglass(g) : DrawBonusMeter(g);
     DrawPanels(g);
     DrawJewelry(g);

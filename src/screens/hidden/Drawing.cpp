@@ -12,6 +12,8 @@
 void HiddenJewels::Draw(Graphics* g)
 {
     const int carried = CarriedPiece();
+    // The heap lies still but for the piece in the hand.
+    g->BeginStillLayer(mBackdropLayer);
     g->DrawImage(HIDDEN_JEWELS, 0, 0);
     for (int slot = 0; slot < kTargetCount; ++slot)
         DrawTarget(g, slot);
@@ -19,6 +21,7 @@ void HiddenJewels::Draw(Graphics* g)
         if (mPieces[index]->mActive && index != carried)
             DrawPiece(g, index);
     }
+    g->EndStillLayer();
 
     DrawTimer(g);
     DrawCoinPile(g, mPurse.mCoins, 8, 40, 386);

@@ -47,12 +47,14 @@ void GameMap::Draw(Graphics* g)
     if (mZoom > 1)
         g->SetScale(mZoom, mZoom, mZoomX, mZoomY);
 
+    g->BeginStillLayer(mBackdropLayer);
     g->DrawImage(GAMEMAP, 0, 0);
     for (int level = 1; level <= kLevelCount; ++level)
         DrawDot(g, level);
     DrawCaptions(g);
     DrawHint(g);
     DrawPlayerPanel(g);
+    g->EndStillLayer();
     mParticles.draw(g);
     if (mBalloon)
         mBalloon->draw(g);

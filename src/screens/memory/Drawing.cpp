@@ -51,7 +51,9 @@ void DrawFoundPair(Graphics* g, const FoundPair& place)
 
 void JewelMemory::Draw(Graphics* g)
 {
+    g->BeginStillLayer(mBackdropLayer);
     g->DrawImage(JEWEL_MEMORY, 0, 0);
+    g->EndStillLayer();
     DrawTimer(g);
     DrawCoinPile(g, mPurse.mCoins, 6, 707, 543);
     DrawCoinCount(g, mPurse.mCoins, 725, 512);

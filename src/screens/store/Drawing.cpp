@@ -70,8 +70,10 @@ void JewelStore::DrawRoom(Graphics* g) const
     const Face& face = kFaces[mStoreIndex];
     const int x = mSalesPersonX[mStoreIndex];
 
+    g->BeginStillLayer(mBackdropLayer);
     g->DrawImage(rooms[mStoreIndex], 0, 0);
     g->DrawImage(salesmen[mStoreIndex], x, 108);
+    g->EndStillLayer();
     g->DrawImageCel(SALESMAN_EYES, x + face.eyesX, face.eyesY, mEyeCel, mStoreIndex);
     g->DrawImageCel(SALESMAN_MOUTHS, x + face.mouthX, face.mouthY, mMouthCel, mStoreIndex);
 

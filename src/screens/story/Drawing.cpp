@@ -26,8 +26,10 @@ void DrawCrossFade(Graphics* g, PCImage* first, PCImage* second, float alpha)
 
 void Story::Draw(Graphics* g)
 {
+    g->BeginStillLayer(mBackdropLayer);
     DrawBackdrop(g);
     DrawLettering(g);
+    g->EndStillLayer();
     if (IsWedding())
         DrawWeddingScroll(g);
     else if (mIndex != STORY_MINI_GAME && !IsOpening(kLetteringPage))

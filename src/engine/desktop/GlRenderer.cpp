@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <malloc.h>
 #include <utility>
 
@@ -152,7 +151,7 @@ public:
     GLuint mFramebuffer = 0;
     mutable std::uint64_t mPaintings = 0; // of a render target, so that a layer can tell whether it changed
     mutable Filter mAppliedFilter = Filter::Linear;
-    mutable std::future<Surface> mDecoded; // valid until the picture has been uploaded
+    mutable std::shared_ptr<DecoderPool::Picture> mDecoded; // until the picture has been uploaded
 
 private:
     std::weak_ptr<Bound> mBound;
@@ -264,7 +263,7 @@ std::shared_ptr<Texture> GlRenderer::CreateTexture(const std::string& path)
 void GlRenderer::UploadDecoded(const GlTexture& texture)
 {
     constexpr Color kClear{0, 0, 0, 0};
-    if (const Surface picture = texture.mDecoded.get()) {
+    if (const Surface picture = DecoderPool::Take(*std::exchange(texture.mDecoded, nullptr))) {
         SetGlPixels(picture->w, picture->h, picture->pixels);
     } else {
         Log("ENGINE could not load a damaged picture");
@@ -276,13 +275,12 @@ void GlRenderer::UploadDecoded(const GlTexture& texture)
 void GlRenderer::UploadOneThatIsReady()
 {
     const bool decoding = !mDecoding.empty();
-    std::erase_if(mDecoding, [](const auto& entry) { return entry.expired() || !entry.lock()->mDecoded.valid(); });
+    std::erase_if(mDecoding, [](const auto& entry) { return entry.expired() || !entry.lock()->mDecoded; });
     // Decoding on several threads leaves free memory in several pools, which the allocator would keep for later.
     if (decoding && mDecoding.empty())
         malloc_trim(0);
     for (const auto& entry : mDecoding) {
-        if (const auto texture = entry.lock();
-            texture->mDecoded.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (const auto texture = entry.lock(); texture->mDecoded->IsReady()) {
             BindTexture(*texture);
             return;
         }
@@ -557,7 +555,7 @@ void GlRenderer::BindTexture(const GlTexture& texture)
         mBound->texture = texture.mName;
         glBindTexture(GL_TEXTURE_2D, texture.mName);
     }
-    if (texture.mDecoded.valid())
+    if (texture.mDecoded)
         UploadDecoded(texture);
     if (texture.mAppliedFilter != texture.GetFilter()) {
         texture.mAppliedFilter = texture.GetFilter();

@@ -76,6 +76,9 @@ public:
         virtual ~Kept() = default;
     };
     std::unique_ptr<Kept> kept;
+    // Nothing lies under its draws, or they cover every pixel of their bounds with full alpha, as a screen's backdrop
+    // does: its picture may then be shown without blending, which costs less without a GPU.
+    bool opaque = false;
 };
 
 class Renderer {

@@ -249,10 +249,10 @@ public:
     int mLevelCoins = 1;
     int mLevelCrownRange = 30;
     Grid mPuzzle;
-    mutable engine::Layer mJewelryLayer;      // its still parts, which change far less often than they are drawn
-    engine::Layer mBackdropLayer;             // the background with its names and hearts, as drawn
-    Grid mDesignGrid{this, nullptr, nullptr}; // the whole lattice, which the studio draws as lines
-    std::vector<Grid> mPieces;                // the pool: on the belt, held, in the case or free
+    mutable engine::Layer mJewelryLayer;          // its still parts, which change far less often than they are drawn
+    engine::Layer mBackdropLayer{.opaque = true}; // the background with its names and hearts, drawn first
+    Grid mDesignGrid{this, nullptr, nullptr};     // the whole lattice, which the studio draws as lines
+    std::vector<Grid> mPieces;                    // the pool: on the belt, held, in the case or free
 
     // The tick
     int mTickCount = 0;

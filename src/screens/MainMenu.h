@@ -82,7 +82,7 @@ public:
 
     // The still parts of the screen, kept as pictures while they stay the same: the scenery under the running water,
     // the water's edge, the bridal pair and, once it has appeared, the title.
-    mutable engine::Layer mSceneryLayer;
+    mutable engine::Layer mSceneryLayer{.opaque = true};
     mutable engine::Layer mWaterEdgeLayer;
     mutable engine::Layer mCoupleLayer;
     mutable engine::Layer mTitleLayer;

@@ -36,8 +36,8 @@ public:
     int mTransitionState = TRANSITION_FADE_IN;
     int mPointerX = 0;
     int mPointerY = 0;
-    // The screen's still backdrop as drawn, shown from a kept picture while it stays the same.
-    mutable engine::Layer mBackdropLayer;
+    // The screen's still backdrop as drawn, shown from a kept picture while it stays the same. It is drawn first.
+    mutable engine::Layer mBackdropLayer{.opaque = true};
 
 protected:
     enum class Cover { Black, Glitter };

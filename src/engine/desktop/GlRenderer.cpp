@@ -122,6 +122,7 @@ struct GlRenderer::KeptLayer : Layer::Kept {
     bool painted = false;
     Box box; // the window pixels that the runs may touch
     std::shared_ptr<GlTexture> picture;
+    bool opaque = false;
 };
 
 class GlRenderer::GlTexture : public Texture, public std::enable_shared_from_this<GlTexture> {
@@ -378,6 +379,7 @@ void GlRenderer::BeginLayer(Layer& layer)
     if (!dynamic_cast<KeptLayer*>(layer.kept.get()))
         layer.kept = std::make_unique<KeptLayer>();
     mLayer = static_cast<KeptLayer*>(layer.kept.get());
+    mLayer->opaque = layer.opaque;
     mHeldRuns.clear();
 }
 
@@ -481,7 +483,9 @@ void GlRenderer::ShowLayer(const KeptLayer& kept)
     const float left = pictureX(box.x), right = pictureX(box.x + box.width);
     const float bottom = pictureY(box.y), top = pictureY(box.y + box.height);
     const auto corner = [](float x, float y, float u, float v) { return GlVertex{{x, y, u, v, Color{}}}; };
-    Run run{.texture = kept.picture, .state = {.colorBlend = kPremultiplied, .alphaBlend = kPremultiplied}};
+    using enum BlendFactor;
+    const BlendFunction blend = kept.opaque ? BlendFunction{One, Zero} : kPremultiplied;
+    Run run{.texture = kept.picture, .state = {.colorBlend = blend, .alphaBlend = blend}};
     run.vertices = {corner(left, bottom, 0, 0), corner(right, bottom, 1, 0), corner(right, top, 1, 1),
                     corner(left, bottom, 0, 0), corner(right, top, 1, 1),    corner(left, top, 0, 1)};
     Submit(run, nullptr, mViewport);

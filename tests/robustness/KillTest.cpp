@@ -116,7 +116,7 @@ public:
         constexpr int kTries = 50;
         for (int attempt = 0; attempt < kTries; ++attempt) {
             int status = 0;
-            waitpid(Spawn({"xdotool", "getdisplaygeometry"}, {{"DISPLAY", mName}}), &status, 0);
+            waitpid(Spawn({"xdotool", "sleep", "0"}, {{"DISPLAY", mName}}), &status, 0);
             if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 return true;
             std::this_thread::sleep_for(100ms);
@@ -254,7 +254,10 @@ public:
                   [&] {
                       // The menu unrolls before it takes a touch.
                       const int scrolls = Count("dialog_scroll_medium");
-                      Xdotool({"mousemove", "400", "60", "key", "Escape"});
+                      // Without a window manager nothing gives the window the keyboard, and a run in which it
+                      // never had it could not open the menu.
+                      Xdotool(
+                          {"mousemove", "400", "60", "search", "--name", "^Ormalis$", "windowfocus", "key", "Escape"});
                       for (int wait = 0; wait < 10 && Count("dialog_scroll_medium") == scrolls; ++wait)
                           std::this_thread::sleep_for(200ms);
                       Xdotool({"sleep", "0.7", "mousemove", "400", "273", "click", "1", "sleep", "0.5"});

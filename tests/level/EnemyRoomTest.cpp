@@ -23,7 +23,7 @@ namespace {
 constexpr int kCanvasHeight = 600;
 constexpr int kVisibleAlpha = 64; // fainter than a quarter hides nothing
 constexpr float kFrameStep = 100.f / HeadlessEngine::kFramesPerSecond;
-constexpr int kHoverFrames = 1200;
+constexpr int kHoverFrames = 6000; // the hover swings through all its reach in a hundred seconds
 
 struct Box {
     float left, top, right, bottom;
@@ -238,7 +238,7 @@ protected:
             return covered;
         int hovered = 0;
         if (auto covered = watch(
-                "hovering", [&] { return hovered++ < kHoverFrames; }, 4))
+                "hovering", [&] { return hovered++ < kHoverFrames; }, 8))
             return covered;
         enemy.mMeter = 0;
         enemy.mMeterChange = 0;

@@ -31,6 +31,16 @@ until_logged() {
     done
 }
 
+# window_is WIDTH HEIGHT XY: waits until the game's window has that size with its top left at XY, or fails.
+window_is() {
+    local limit=$((SECONDS + 20)) WIDTH= HEIGHT= X= Y= SCREEN= WINDOW=
+    until [[ $WIDTH == "$1" && $HEIGHT == "$2" && $X$Y == "$3" ]]; do
+        ((SECONDS < limit)) || fail "the window is ${WIDTH}x$HEIGHT at $X,$Y, not $1x$2 at $3"
+        sleep 0.2
+        eval "$(xdotool search --name '^Ormalis$' getwindowgeometry --shell 2>/dev/null)"
+    done
+}
+
 click() { xdotool mousemove "$1" "$2" click 1 sleep 0.25; }
 confirm() { xdotool mousemove 400 60 key Return sleep 0.25; }
 give_name() { click 585 285 && xdotool type Robin && confirm; }
@@ -51,6 +61,20 @@ if [[ -z $folder ]]; then
     refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work"
     cp "$game" "$work/ormalis"
     refuses "assets" "$work/ormalis" --data-dir "$work"
+    refuses "no usable OpenGL driver: GLX" env LIBGL_DRIVERS_PATH="$work/no-drivers" "$game" --data-dir "$work"
+
+    # Nobody else here resizes a window that asks to fill the screen, so the game must, both ways and back.
+    "$game" --size 400x300 --fullscreen --data-dir "$work/full" 2>"$log" &
+    pid=$!
+    window_is 800 600 00
+    xdotool mousemove 400 300 key F11
+    window_is 400 300 200150
+    xdotool key alt+Return
+    window_is 800 600 00
+    xdotool key F11
+    window_is 400 300 200150
+    kill -TERM "$pid"
+    wait "$pid" || fail "did not end cleanly after full screen"
 fi
 
 saves=${folder:-$work/saves}

@@ -1,6 +1,7 @@
 #include "engine/desktop/Window.h"
 
 #include "engine/desktop/Surface.h"
+#include "engine/desktop/XSession.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -65,21 +66,33 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
         error = "no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one";
         return nullptr;
     }
-    if (!window->Create(options)) {
-        error = std::string("no OpenGL ES 2 window: ") + SDL_GetError();
-        return nullptr;
+    {
+        // A driver that can't make a context may have the X server refuse it, and Xlib would end the game at once.
+        const XErrorTrap trap;
+        const bool created = window->Create(options);
+        const std::string refused = trap.FirstError(window->mWindow);
+        if (!refused.empty())
+            error = "no usable OpenGL driver: " + refused;
+        else if (!created)
+            error = std::string("no OpenGL ES 2 window: ") + SDL_GetError();
+        if (!error.empty()) {
+            window.reset(); // still trapped: taking a half-made context apart may be refused too
+            return nullptr;
+        }
     }
+    if (options.fullscreen)
+        window->SetFullscreen(true);
+    SDL_ShowWindow(window->mWindow);
     window->ChooseSwapInterval();
     return window;
 }
 
+// The window starts hidden, so that it appears at the size it keeps.
 bool Window::Create(const WindowOptions& options)
 {
     RequestContext(options.context);
     const Size size = options.size ? *options.size : ComfortableSize();
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen)
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags);
     if (!mWindow)
@@ -128,11 +141,38 @@ void Window::SetIcon(const std::string& fullPath)
         SDL_SetWindowIcon(mWindow, icon.get());
 }
 
+bool Window::IsFullscreen() const
+{
+    return mWindowedBounds || (SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN);
+}
+
 void Window::ToggleFullscreen()
 {
-    const bool fullscreen = SDL_GetWindowFlags(mWindow) & SDL_WINDOW_FULLSCREEN;
-    SDL_SetWindowFullscreen(mWindow, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SetFullscreen(!IsFullscreen());
     ChooseSwapInterval();
+}
+
+// SDL asks the window manager to fill the screen, and meanwhile takes the screen's size for the window's. Where
+// nobody would do that, the window is moved and resized as any other, and SDL learns its true size as it changes.
+void Window::SetFullscreen(bool fill)
+{
+    if (!fill && mWindowedBounds) {
+        SDL_SetWindowSize(mWindow, mWindowedBounds->w, mWindowedBounds->h);
+        SDL_SetWindowPosition(mWindow, mWindowedBounds->x, mWindowedBounds->y);
+        mWindowedBounds.reset();
+    } else if (!fill) {
+        SDL_SetWindowFullscreen(mWindow, 0);
+    } else if (ScreenFillingIsManaged(mWindow)) {
+        SDL_SetWindowFullscreen(mWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else if (SDL_Rect screen{}; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(mWindow), &screen) == 0) {
+        SDL_Rect windowed{};
+        SDL_GetWindowPosition(mWindow, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(mWindow, &windowed.w, &windowed.h);
+        mWindowedBounds = windowed;
+        SDL_SetWindowPosition(mWindow, screen.x, screen.y);
+        SDL_SetWindowSize(mWindow, screen.w, screen.h);
+        SDL_RaiseWindow(mWindow);
+    }
 }
 
 void Window::Present()

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 
+#include <SDL_rect.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,8 +41,11 @@ private:
     Window() = default;
     bool Create(const WindowOptions& options);
     void ChooseSwapInterval();
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fill);
 
     bool mWaitsForDisplay = true;
+    std::optional<SDL_Rect> mWindowedBounds; // where the window was, while the game itself makes it fill the screen
 
     SDL_Window* mWindow = nullptr;
     void* mContext = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "framework/Board.h"
 #include "framework/LineAttributes.h"
+#include "framework/MissingAsset.h"
 
 namespace {
 
@@ -33,29 +34,33 @@ int ToUnits(float length)
 
 } // namespace
 
-ImageFont::ImageFont(const char* name, bool withResExt)
-    : mPicture(std::make_unique<PCImage>(WithEnding(name, ".png").c_str(), kUnusedNumber, true))
-{
-    ReadGlyphs(ResourcePath(name, ".fnt", withResExt), true);
-    ReadSettings(ResourcePath(name, ".txt", withResExt));
-}
+ImageFont::ImageFont(const char* name, bool withResExt) : ImageFont(name, name, withResExt, true) {}
 
 ImageFont::ImageFont(const char* name, const char* pictureName, bool withResExt)
+    : ImageFont(name, pictureName, withResExt, false)
+{
+}
+
+ImageFont::ImageFont(const char* name, const char* pictureName, bool withResExt, bool withKerning)
     : mPicture(std::make_unique<PCImage>(WithEnding(pictureName, ".png").c_str(), kUnusedNumber, true))
 {
-    ReadGlyphs(ResourcePath(name, ".fnt", withResExt), false);
+    if (!mPicture->IsValid())
+        ReportMissingAsset(ResourcePath(pictureName, ".png", true), "font picture");
+    ReadGlyphs(ResourcePath(name, ".fnt", withResExt), withKerning);
     ReadSettings(ResourcePath(name, ".txt", withResExt));
 }
 
 void ImageFont::ReadGlyphs(const std::string& path, bool withKerning)
 {
     const auto file = OpenForReading(path);
+    bool anyGlyph = false;
     LineAttributes line(LineAttributes::Bare);
     while (file && line.ReadFrom(*file)) {
         if (line.Contains("char")) {
             const int id = line.Number("id");
             if (!IsCode(id))
                 continue;
+            anyGlyph = true;
             Glyph& glyph = mGlyphs[size_t(id)];
             glyph = {FRect{line.Pixels("x"), line.Pixels("y"), line.Pixels("width"), line.Pixels("height")},
                      line.Pixels("xoffset"), line.Pixels("yoffset"), line.Pixels("xadvance")};
@@ -69,6 +74,8 @@ void ImageFont::ReadGlyphs(const std::string& path, bool withKerning)
             engine::Log("KERNING %d:%d %d", first, second, amount);
         }
     }
+    if (!anyGlyph)
+        ReportMissingAsset(path, "font");
 }
 
 void ImageFont::ReadSettings(const std::string& path)

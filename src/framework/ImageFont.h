@@ -54,6 +54,7 @@ public:
     int Kerning(char first, char second) const;
 
 private:
+    ImageFont(const char* name, const char* pictureName, bool withResExt, bool withKerning);
     void ReadGlyphs(const std::string& path, bool withKerning);
     void ReadSettings(const std::string& path);
 

@@ -6,6 +6,7 @@
 #include "framework/GameFile.h"
 #include "framework/Graphics.h"
 #include "framework/LineAttributes.h"
+#include "framework/MissingAsset.h"
 #include "framework/drawing/QuadBatch.h"
 #include "platform/Utilities.h"
 
@@ -48,8 +49,11 @@ PCImage::PCImage(int folderType, const char* file, unsigned, bool withResExt)
 
 PCImage::PCImage(const PCImage* atlas, const char* pieceName) : PCImage(atlas, atlas->GetAtlasIndex(pieceName))
 {
-    if (!atlas->HasAtlasRect(pieceName))
+    if (!atlas->HasAtlasRect(pieceName)) {
         engine::Log("PCIMAGE: Atlas does NOT contain image %s", pieceName);
+        if (!atlas->mPieceList.empty())
+            ReportMissingAsset(atlas->mPieceList, "picture list");
+    }
 }
 
 PCImage::PCImage(const PCImage* atlas, int index) : mTexture(atlas->mTexture), mSubImage(true)
@@ -149,9 +153,11 @@ FRect PCImage::GetCelRect(int col, int row) const
 bool PCImage::LoadAtlas(const char* file, bool withResExt)
 {
     const std::string name = ResolutionName(file, withResExt);
-    const auto list = OpenForReading(Board::GetResourceFolder() + name);
+    mPieceList = Board::GetResourceFolder() + name;
+    const auto list = OpenForReading(mPieceList);
     if (!list) {
         engine::Log("COULD NOT LOAD ATLAS %s", name.c_str());
+        ReportMissingAsset(mPieceList, "picture list");
         return false;
     }
     mPieces.clear();
@@ -164,6 +170,8 @@ bool PCImage::LoadAtlas(const char* file, bool withResExt)
         mPieces.emplace_back(std::move(piece),
                              FRect{line.Pixels("x"), line.Pixels("y"), line.Pixels("width"), line.Pixels("height")});
     }
+    if (mPieces.empty())
+        ReportMissingAsset(mPieceList, "picture list");
     return !mPieces.empty();
 }
 

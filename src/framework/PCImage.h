@@ -5,6 +5,7 @@
 #include "framework/AtlasPiece.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +112,7 @@ private:
     int mCelHeight = 0;
 
     std::vector<AtlasPiece> mPieces;
+    std::string mPieceList; // the file that names the pieces, to name when one is missing
     int mSavedContextWidth = 0;
     int mSavedContextHeight = 0;
 };

@@ -338,11 +338,14 @@ TEST_F(Play, ADamagedLevelLeadsBackToTheMapWithoutSaving)
     mJourney.mLevel = 3;
     mJourney.Save();
     gPlayerProfile.mCarriedCoins = 40;
+    testing::internal::CaptureStderr();
     for (const auto& bytes : damaged) {
         mEngine.mFiles.ReplaceAsset("data/level03.dat", bytes);
         gGameApp->MapToBoard(false, 0, GAME_MODE_NORMAL);
         EXPECT_TRUE(WaitUntil(Shows<GameMap>, 5));
     }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "ormalis: the level file '" + mEngine.mFiles.FullPath("data/level03.dat") + "' is missing or damaged\n");
     EXPECT_EQ(mEngine.LogCount("level03.dat is missing or damaged"), std::ssize(damaged));
     EXPECT_EQ(SavedGame::Load()->ToBytes(), mJourney.ToBytes());
 }

@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "framework/GameFile.h"
+#include "framework/MissingAsset.h"
 #include "level/Difficulty.h"
 #include "level/Jewels.h"
 #include "level/LevelFile.h"
@@ -124,6 +125,8 @@ bool GameBoard::ReadJewelry()
     mPuzzle = Grid(this, nullptr, nullptr);
     if (!LevelFile::Read(ReadWholeFile(path), mPuzzle)) {
         engine::Log("ORMALIS: %s is missing or damaged", path.c_str());
+        if (!mDesignMode)
+            ReportMissingAsset(path, "level file");
         return false;
     }
     mPuzzle.CalcSize();

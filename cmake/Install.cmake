@@ -5,4 +5,5 @@ install(DIRECTORY "${ORMALIS_ASSET_DIR}/" DESTINATION "${CMAKE_INSTALL_DATADIR}/
 install(FILES packaging/ormalis.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${ORMALIS_ASSET_DIR}/icon.png" RENAME ormalis.png
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps")
-install(FILES NOTICES.md DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/ormalis")
+# The notices, and the pages that the game opens where no publisher has set an address.
+install(DIRECTORY "${CMAKE_BINARY_DIR}/pages/" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/ormalis")

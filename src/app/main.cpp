@@ -1,6 +1,7 @@
 // Starts the game on the desktop engine.
 #include "app/CommandLine.h"
 #include "app/Folders.h"
+#include "app/Pages.h"
 #include "engine/desktop/DesktopEngine.h"
 #include "framework/AppDelegate.h"
 #include "level/GameBoard.h"
@@ -60,6 +61,7 @@ int Play(const CommandLine& options)
         return Fail(error);
     engine::DesktopEngine desktop(std::move(window), {.assetFolder = *assetFolder,
                                                       .dataFolder = dataFolder,
+                                                      .pageFolder = FindPageFolder(),
                                                       .pictureSize = kPictureSize,
                                                       .answers = kAnswers,
                                                       .wantsSecondFinger = LevelBoardIsOnTop});

@@ -1,6 +1,9 @@
 #include "engine/desktop/DesktopEngine.h"
 
+#include "engine/desktop/PageAddress.h"
+
 #include <SDL.h>
+#include <cstdio>
 
 namespace engine {
 namespace {
@@ -16,8 +19,9 @@ bool IsFullscreenKey(const SDL_Event& event)
 } // namespace
 
 DesktopEngine::DesktopEngine(std::unique_ptr<Window> window, DesktopOptions options)
-    : mWindow(std::move(window)), mPictureSize(options.pictureSize), mFiles(options.assetFolder, options.dataFolder),
-      mRenderer(mFiles), mAudio(mFiles), mJava(*this, options.answers), mInput(std::move(options.wantsSecondFinger))
+    : mWindow(std::move(window)), mPageFolder(std::move(options.pageFolder)), mPictureSize(options.pictureSize),
+      mFiles(options.assetFolder, options.dataFolder), mRenderer(mFiles), mAudio(mFiles), mJava(*this, options.answers),
+      mInput(std::move(options.wantsSecondFinger))
 {
     mWindow->SetIcon(mFiles.FullPath("icon.png"));
 }
@@ -120,10 +124,17 @@ std::int64_t DesktopEngine::WallClockMs() const
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// A page of the game's own that is missing means a broken installation, which the player should hear of.
 void DesktopEngine::OpenUrl(const std::string& url)
 {
-    if (SDL_OpenURL(url.c_str()) != 0)
-        Log("ENGINE could not open %s: %s", url.c_str(), SDL_GetError());
+    const std::string address = BrowserAddress(url, mPageFolder);
+    if (address.empty() && IsShippedPage(url))
+        std::fprintf(stderr, "ormalis: the page '%s' is missing from the folder '%s'\n",
+                     url.substr(0, url.find_first_of("?#")).c_str(), mPageFolder.c_str());
+    if (address.empty())
+        return;
+    if (SDL_OpenURL(address.c_str()) != 0)
+        Log("ENGINE could not open %s: %s", address.c_str(), SDL_GetError());
 }
 
 } // namespace engine

@@ -14,6 +14,7 @@ namespace engine {
 struct DesktopOptions {
     std::string assetFolder;
     std::string dataFolder;
+    std::string pageFolder; // the pages that come with the game, for addresses that name one
     Size pictureSize;
     JavaAnswers answers;
     std::function<bool()> wantsSecondFinger;
@@ -43,6 +44,7 @@ private:
     void ReportFrameRate(float seconds);
 
     std::unique_ptr<Window> mWindow;
+    std::string mPageFolder;
     Size mPictureSize;
     Files mFiles;
     GlRenderer mRenderer;

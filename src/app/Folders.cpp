@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -43,13 +43,17 @@ bool DataFolderFits(const std::string& folder)
     return !error && whole.size() <= LongestDataFolder();
 }
 
-// Only writing proves it: permissions say nothing of a read-only disk.
+// Only writing proves it: permissions say nothing of a read-only disk. The probe is a file of a name that nothing else
+// has, made afresh: whatever already lies in the folder, a pipe or a link to a file elsewhere, is never opened.
 bool PrepareDataFolder(const std::string& folder)
 {
     std::error_code error;
     fs::create_directories(folder, error);
-    const fs::path probe = fs::path(folder) / "write-test.tmp";
-    const bool writable = std::ofstream(probe).good();
-    fs::remove(probe, error);
-    return writable;
+    std::string probe = (fs::path(folder) / "write-test.XXXXXX").string();
+    const int descriptor = mkstemp(probe.data());
+    if (descriptor < 0)
+        return false;
+    close(descriptor);
+    unlink(probe.c_str());
+    return true;
 }

@@ -74,7 +74,26 @@ std::optional<std::vector<std::uint8_t>> Files::Read(const std::string& path, st
 
 std::FILE* Files::Create(const std::string& path)
 {
-    return std::fopen(path.c_str(), "wb");
+    // Never through a link, which would carry the game's bytes out of its folder, and never waiting on a pipe. Whatever
+    // lies there but a plain file goes, and the file is made afresh.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int descriptor = open(path.c_str(), kFlags, 0666);
+    struct stat status {};
+    if (descriptor >= 0 && (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(descriptor);
+        descriptor = -1;
+        errno = ELOOP;
+    }
+    if (descriptor < 0 && (errno == ELOOP || errno == ENXIO) && unlink(path.c_str()) == 0)
+        descriptor = open(path.c_str(), kFlags | O_EXCL, 0666);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE* file = nullptr;
+    if (ftruncate(descriptor, 0) == 0 && fcntl(descriptor, F_SETFL, 0) == 0)
+        file = fdopen(descriptor, "wb");
+    if (!file)
+        close(descriptor);
+    return file;
 }
 
 bool Files::Write(std::FILE* file, std::span<const std::uint8_t> bytes)

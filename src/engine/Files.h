@@ -27,7 +27,8 @@ public:
     // sparse file of gigabytes can neither hang the game nor exhaust its memory.
     std::optional<std::vector<std::uint8_t>> Read(const std::string& path, std::size_t largest = kLargestAsset) const;
 
-    // Null when the file can't be made. Whatever it returns must be handed to Close.
+    // A new plain file in place of whatever lay there, even a link or a pipe; null when it can't be made. Whatever it
+    // returns must be handed to Close.
     virtual std::FILE* Create(const std::string& path);
     virtual bool Write(std::FILE* file, std::span<const std::uint8_t> bytes);
     // True once everything written is on the disk.

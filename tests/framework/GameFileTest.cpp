@@ -3,9 +3,11 @@
 
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -148,6 +150,35 @@ TEST(GameFile, OnlyAPlainFileOfBoundedSizeIsRead)
         EXPECT_EQ(OpenForReading(place(row.name), row.largest) != nullptr, row.size != 0) << row.name;
     }
     EXPECT_EQ(GameFileOpen(place("pipe").c_str(), "r"), nullptr);
+}
+
+// A save is written beside the old file first. What lies under that name was never written by the game: a link
+// there must not carry the save out of the folder, nor a pipe swallow it.
+TEST(GameFile, AWriterMakesItsOwnFileWhateverLiesInItsWay)
+{
+    HeadlessEngine device;
+    const std::string folder = device.mFiles.WritableFolder();
+    const std::string path = folder + "journey.dat";
+    const std::string outside = folder + "../outside-" + std::to_string(getpid());
+    const std::string_view bytes = "a journey";
+    for (const char* thing : {"link", "pipe"}) {
+        ASSERT_TRUE(WriteWholeFile(outside, std::vector<std::uint8_t>{'x'}));
+        int reader = -1;
+        if (thing[0] == 'l') {
+            std::filesystem::create_symlink(outside, GameFile::NewFilePath(path));
+        } else {
+            ASSERT_EQ(mkfifo(GameFile::NewFilePath(path).c_str(), 0600), 0);
+            // With a reader at the other end, opening it would not even wait.
+            reader = open(GameFile::NewFilePath(path).c_str(), O_RDONLY | O_NONBLOCK);
+        }
+        ASSERT_TRUE(WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()})) << thing;
+        EXPECT_EQ(ReadWholeFile(path).size(), bytes.size()) << thing;
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path))) << thing;
+        EXPECT_EQ(ReadWholeFile(outside).size(), 1u) << thing;
+        if (reader >= 0)
+            close(reader);
+    }
+    std::filesystem::remove(outside);
 }
 
 // A file that can't be read is moved out of the way, and kept: never over another that was kept before.

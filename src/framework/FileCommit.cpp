@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -137,6 +138,21 @@ void FileCommit::Recover(const std::string& folder)
 {
     const std::string recordPath = folder + kRecordName;
     std::error_code error;
+    const fs::file_type type = fs::symlink_status(recordPath, error).type();
+    if (type == fs::file_type::not_found)
+        return;
+    // Only the game writes the record, as a plain file. Anything else in its place would stop every commit for good,
+    // so it goes aside, and the files stay as they are.
+    if (type != fs::file_type::regular) {
+        const std::string kept = SetAside(recordPath, ".damaged");
+        if (kept.empty())
+            std::fprintf(stderr, "ormalis: %s is not the game's own record, and can't be moved aside\n",
+                         recordPath.c_str());
+        else
+            std::fprintf(stderr, "ormalis: %s is not the game's own record; it is kept as %s\n", recordPath.c_str(),
+                         kept.c_str());
+        return;
+    }
     const std::uintmax_t size = fs::file_size(recordPath, error);
     if (error)
         return;

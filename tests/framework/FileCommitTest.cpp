@@ -120,4 +120,17 @@ TEST_F(Commit, RecoveryMovesOnlyTheFilesThatTheRecordDescribes)
     EXPECT_THAT(Names(), testing::UnorderedElementsAre("a.dat", "b.dat", "b.dat.new"));
 }
 
+// Something that is not a plain file where the record belongs, here a folder, must not stop every later commit.
+TEST_F(Commit, SomethingElseInTheRecordsPlaceIsSetAsideAndCommitsGoOn)
+{
+    Store(mOld.first, mOld.second);
+    fs::create_directory(mFolder + FileCommit::kRecordName);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(AfterRecovery(), mOld);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("commit.dat.damaged"));
+    EXPECT_TRUE(CommitBoth(mNew.first, mNew.second));
+    EXPECT_EQ(AfterRecovery(), mNew);
+    EXPECT_TRUE(fs::is_directory(mFolder + FileCommit::kRecordName + ".damaged"));
+}
+
 } // namespace

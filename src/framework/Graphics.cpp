@@ -5,6 +5,8 @@
 #include "framework/drawing/WordWrap.h"
 #include "platform/Utilities.h"
 
+#include <utility>
+
 namespace {
 
 // Where a ray from the centre leaves the unit square, with y up.
@@ -49,14 +51,21 @@ void Graphics::ClearQuads()
     QuadBatch::Shared().Clear();
 }
 
-void Graphics::BeginStillLayer(engine::Layer& layer)
+void Graphics::BeginStillLayer(engine::Layer& layer, bool keep)
 {
+    mInStillLayer = keep;
+    if (!keep) {
+        layer.kept.reset();
+        return;
+    }
     Flush();
     engine::Get().GetRenderer().BeginLayer(layer);
 }
 
 void Graphics::EndStillLayer()
 {
+    if (!std::exchange(mInStillLayer, false))
+        return;
     Flush();
     engine::Get().GetRenderer().EndLayer();
 }

@@ -13,7 +13,9 @@ public:
     void FlushQuads() { Flush(); }
     void ClearQuads();
     // Draws in between may be shown from a picture that the renderer keeps in the layer while they stay the same.
-    void BeginStillLayer(engine::Layer& layer);
+    // Without `keep` they are drawn as they come and the layer lets its picture go, as a screen that is leaving does,
+    // so that its pictures don't add to the memory that the next screen needs.
+    void BeginStillLayer(engine::Layer& layer, bool keep = true);
     void EndStillLayer();
 
     // One unit larger than the canvas, so that no edge shows.
@@ -41,4 +43,5 @@ private:
     int LineStep(std::string_view line) const;
 
     int mTypedGlyphs = 0;
+    bool mInStillLayer = false;
 };

@@ -464,10 +464,9 @@ void GlRenderer::PaintLayer(KeptLayer& kept)
     shifted.box.y -= kept.box.y;
     for (const Run& run : kept.runs)
         Submit(run, canvas.get(), shifted);
-    kept.picture = MakeTexture(width, height, nullptr);
+    // The canvas itself is the picture: a copy would hold the memory of a second one, at least while it is made.
+    kept.picture = canvas;
     kept.picture->SetFilter(Filter::Nearest);
-    BindFramebuffer(canvas.get());
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, width, height, 0);
 }
 
 void GlRenderer::ShowLayer(const KeptLayer& kept)

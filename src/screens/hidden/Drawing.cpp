@@ -13,7 +13,7 @@ void HiddenJewels::Draw(Graphics* g)
 {
     const int carried = CarriedPiece();
     // The heap lies still but for the piece in the hand.
-    g->BeginStillLayer(mBackdropLayer);
+    g->BeginStillLayer(mBackdropLayer, !IsLeaving());
     g->DrawImage(HIDDEN_JEWELS, 0, 0);
     for (int slot = 0; slot < kTargetCount; ++slot)
         DrawTarget(g, slot);

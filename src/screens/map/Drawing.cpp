@@ -47,7 +47,7 @@ void GameMap::Draw(Graphics* g)
     if (mZoom > 1)
         g->SetScale(mZoom, mZoom, mZoomX, mZoomY);
 
-    g->BeginStillLayer(mBackdropLayer);
+    g->BeginStillLayer(mBackdropLayer, !IsLeaving());
     g->DrawImage(GAMEMAP, 0, 0);
     for (int level = 1; level <= kLevelCount; ++level)
         DrawDot(g, level);

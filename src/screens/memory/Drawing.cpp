@@ -51,7 +51,7 @@ void DrawFoundPair(Graphics* g, const FoundPair& place)
 
 void JewelMemory::Draw(Graphics* g)
 {
-    g->BeginStillLayer(mBackdropLayer);
+    g->BeginStillLayer(mBackdropLayer, !IsLeaving());
     g->DrawImage(JEWEL_MEMORY, 0, 0);
     g->EndStillLayer();
     DrawTimer(g);

@@ -50,18 +50,18 @@ void MainMenu::Draw(Graphics* g)
 // Only the bright water and the particles move: what lies between them is shown from pictures.
 void MainMenu::DrawScenery(Graphics* g)
 {
-    g->BeginStillLayer(mSceneryLayer);
+    g->BeginStillLayer(mSceneryLayer, !IsLeaving());
     g->DrawImage(MAINMENU, 0, 0);
     g->DrawImage(MAINMENU2, 0, kGroundY);
     g->DrawImage(MAINMENU_WATER, kWaterX, kGroundY);
     g->EndStillLayer();
     DrawRunningWater(g, mWaterOffset);
-    g->BeginStillLayer(mWaterEdgeLayer);
+    g->BeginStillLayer(mWaterEdgeLayer, !IsLeaving());
     g->DrawImage(MAINMENU_WATER_TOP, kWaterX, kGroundY);
     g->DrawImage(MAINMENU_DECORATION, 725, 513);
     g->EndStillLayer();
     mVeilParticles.draw(g);
-    g->BeginStillLayer(mCoupleLayer);
+    g->BeginStillLayer(mCoupleLayer, !IsLeaving());
     g->DrawImage(MAINMENU_BRIDAL_PAIR, 61, 160);
     g->DrawImage(MAINMENU_BRIDE_VEIL, 266, 200);
     g->EndStillLayer();
@@ -103,7 +103,7 @@ void MainMenu::DrawPanelContent(Graphics* g)
 void MainMenu::DrawTitle(Graphics* g) const
 {
     const Tinted fading(g, 255, 255, 255, static_cast<int>(mTitleAlpha));
-    g->BeginStillLayer(mTitleLayer);
+    g->BeginStillLayer(mTitleLayer, !IsLeaving());
     g->DrawImageScaledF(MAINMENU_TITLE, mTitleX, mTitleY, mTitleScale, mTitleScale, 0, 0);
     g->EndStillLayer();
     if (mTitleState == TitleState::Appearing)

@@ -70,7 +70,7 @@ void JewelStore::DrawRoom(Graphics* g) const
     const Face& face = kFaces[mStoreIndex];
     const int x = mSalesPersonX[mStoreIndex];
 
-    g->BeginStillLayer(mBackdropLayer);
+    g->BeginStillLayer(mBackdropLayer, !IsLeaving());
     g->DrawImage(rooms[mStoreIndex], 0, 0);
     g->DrawImage(salesmen[mStoreIndex], x, 108);
     g->EndStillLayer();

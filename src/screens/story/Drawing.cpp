@@ -26,7 +26,7 @@ void DrawCrossFade(Graphics* g, PCImage* first, PCImage* second, float alpha)
 
 void Story::Draw(Graphics* g)
 {
-    g->BeginStillLayer(mBackdropLayer);
+    g->BeginStillLayer(mBackdropLayer, !IsLeaving());
     DrawBackdrop(g);
     DrawLettering(g);
     g->EndStillLayer();

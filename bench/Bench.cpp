@@ -606,6 +606,7 @@ int main(int argc, char** argv)
                 return 1;
         }
         Print(*results);
+        std::fflush(stdout); // before the measurements' processes, which would print it again
     }
     if (!MeasureScreens(*screens))
         return 1;

@@ -1,3 +1,4 @@
+#include "framework/MissingAsset.h"
 #include "framework/Fixtures.h"
 
 #include <filesystem>
@@ -22,6 +23,9 @@ std::vector<std::string> ToldWhile(Act act)
 
 class MissingAsset : public testing::Test {
 protected:
+    // Each file is told once in a process, and every test expects to be the first to tell.
+    MissingAsset() { ForgetReportedAssets(); }
+
     std::string Told(const char* kind, const std::string& path) const
     {
         return std::string("ormalis: the ") + kind + " '" + mDevice.mFiles.FullPath(path) + "' is missing or damaged";

@@ -1,4 +1,5 @@
 #include "framework/Board.h"
+#include "framework/PCImage.h"
 #include "level/SavedGame.h"
 #include "platform/RateManager.h"
 #include "platform/SettingsStore.h"
@@ -72,6 +73,26 @@ TEST(OddFiles, NoneInAPlayerFilesPlaceCanHangOrExhaustTheGame)
                 << file << " as odd thing " << thing << ": "
                 << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
         }
+    }
+}
+
+// The pictures of the player's jewelry and designs lie in the data folder as well. Only a plain file is one.
+TEST(OddFiles, NoneInAPicturesPlaceCanHangTheGame)
+{
+    for (const OddThing thing : {SPARSE_FILE, PIPE, FOLDER, LINK_TO_ZEROS}) {
+        const pid_t viewer = fork();
+        if (viewer == 0) {
+            alarm(20);
+            GameDriver game;
+            Put(thing, game.mFiles.WritableFolder() + "jewelrykzt101.png");
+            if (!game.Start())
+                std::_Exit(2);
+            std::_Exit(PCImage(FOLDER_DATA, "jewelrykzt101.png", 0, false).IsValid() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(viewer, &status, 0), viewer);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "odd thing " << thing << ": " << (WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "");
     }
 }
 

@@ -5,12 +5,17 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace engine {
 
 std::optional<Size> PictureSize(const std::string& fullPath)
 {
+    // Opening a pipe would wait for a writer that never comes, and a device would never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fullPath, error))
+        return std::nullopt;
     std::ifstream file(fullPath, std::ios::binary);
     const auto word = [&] {
         const int high = file.get() & 0xFF;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// From a PNG's or JPEG's header, which is far quicker than decoding it.
+// From a PNG's or JPEG's header, which is far quicker than decoding it. None for anything but a plain file.
 std::optional<Size> PictureSize(const std::string& fullPath);
 
 struct Pixels {

@@ -43,6 +43,24 @@ std::optional<std::vector<std::uint8_t>> ReadPlainFile(int descriptor, std::size
     return bytes;
 }
 
+// A folder may hold something of the player's, so it is kept, under a name that no other file has.
+bool MoveFolderAside(const std::string& path)
+{
+    constexpr int kMostKept = 100;
+    for (int number = 1; number <= kMostKept; ++number) {
+        const std::string kept = path + ".damaged" + (number > 1 ? std::to_string(number) : "");
+        struct stat status {};
+        if (lstat(kept.c_str(), &status) == 0)
+            continue;
+        if (std::rename(path.c_str(), kept.c_str()) != 0)
+            return false;
+        std::fprintf(stderr, "ormalis: a folder stood in the way of %s; it is kept as %s\n", path.c_str(),
+                     kept.c_str());
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Files::Files(const std::string& assetFolder, const std::string& writableFolder)
@@ -85,6 +103,8 @@ std::FILE* Files::Create(const std::string& path)
         errno = ELOOP;
     }
     if (descriptor < 0 && (errno == ELOOP || errno == ENXIO) && unlink(path.c_str()) == 0)
+        descriptor = open(path.c_str(), kFlags | O_EXCL, 0666);
+    if (descriptor < 0 && errno == EISDIR && MoveFolderAside(path))
         descriptor = open(path.c_str(), kFlags | O_EXCL, 0666);
     if (descriptor < 0)
         return nullptr;

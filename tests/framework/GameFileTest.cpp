@@ -179,6 +179,16 @@ TEST(GameFile, AWriterMakesItsOwnFileWhateverLiesInItsWay)
             close(reader);
     }
     std::filesystem::remove(outside);
+
+    // A folder might hold something of the player's: it is kept.
+    std::filesystem::create_directories(GameFile::NewFilePath(path) + "/inside");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ormalis: a folder stood in the way of " +
+                                                          GameFile::NewFilePath(path) + "; it is kept as " +
+                                                          GameFile::NewFilePath(path) + ".damaged\n");
+    EXPECT_EQ(ReadWholeFile(path).size(), bytes.size());
+    EXPECT_TRUE(std::filesystem::is_directory(GameFile::NewFilePath(path) + ".damaged/inside"));
 }
 
 // A file that can't be read is moved out of the way, and kept: never over another that was kept before.

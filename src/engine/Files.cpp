@@ -43,7 +43,8 @@ std::optional<std::vector<std::uint8_t>> ReadPlainFile(int descriptor, std::size
     return bytes;
 }
 
-// A folder may hold something of the player's, so it is kept, under a name that no other file has.
+// A folder where a file is to be saved may hold something of the player's, so it is kept, under a name that no other
+// file has.
 bool MoveFolderAside(const std::string& path)
 {
     constexpr int kMostKept = 100;
@@ -54,7 +55,7 @@ bool MoveFolderAside(const std::string& path)
             continue;
         if (std::rename(path.c_str(), kept.c_str()) != 0)
             return false;
-        std::fprintf(stderr, "ormalis: a folder stood in the way of %s; it is kept as %s\n", path.c_str(),
+        std::fprintf(stderr, "ormalis: a folder stood where %s is saved; it is kept as %s\n", path.c_str(),
                      kept.c_str());
         return true;
     }
@@ -133,7 +134,10 @@ bool Files::Close(std::FILE* file)
 
 bool Files::Rename(const std::string& from, const std::string& to)
 {
-    return std::rename(from.c_str(), to.c_str()) == 0;
+    if (std::rename(from.c_str(), to.c_str()) == 0)
+        return true;
+    // A folder where a saved file belongs would refuse every save of it for good.
+    return errno == EISDIR && MoveFolderAside(to) && std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool Files::Remove(const std::string& path)

@@ -180,15 +180,17 @@ TEST(GameFile, AWriterMakesItsOwnFileWhateverLiesInItsWay)
     }
     std::filesystem::remove(outside);
 
-    // A folder might hold something of the player's: it is kept.
-    std::filesystem::create_directories(GameFile::NewFilePath(path) + "/inside");
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "ormalis: a folder stood in the way of " +
-                                                          GameFile::NewFilePath(path) + "; it is kept as " +
-                                                          GameFile::NewFilePath(path) + ".damaged\n");
-    EXPECT_EQ(ReadWholeFile(path).size(), bytes.size());
-    EXPECT_TRUE(std::filesystem::is_directory(GameFile::NewFilePath(path) + ".damaged/inside"));
+    // A folder might hold something of the player's: it is kept, in the file's place as in that of its new version.
+    for (const std::string& place : {GameFile::NewFilePath(path), path}) {
+        std::filesystem::remove(path);
+        std::filesystem::create_directories(place + "/inside");
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(WriteWholeFile(path, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "ormalis: a folder stood where " + place + " is saved; it is kept as " + place + ".damaged\n");
+        EXPECT_EQ(ReadWholeFile(path).size(), bytes.size()) << place;
+        EXPECT_TRUE(std::filesystem::is_directory(place + ".damaged/inside")) << place;
+    }
 }
 
 // A file that can't be read is moved out of the way, and kept: never over another that was kept before.

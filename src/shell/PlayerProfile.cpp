@@ -44,7 +44,6 @@ void PlayerProfile::clear()
 void PlayerProfile::newGame()
 {
     mMiniGameSeen = {};
-    mCarriedCoins = 0;
     mSongIndex = 0;
 }
 

@@ -1,4 +1,5 @@
 #include "framework/Board.h"
+#include "framework/FileCommit.h"
 #include "framework/GameFile.h"
 #include "platform/RateManager.h"
 #include "platform/SettingsStore.h"
@@ -96,6 +97,35 @@ TEST(FaultyDisk, AProcessKilledWhileSavingLeavesTheOldJourneyOrTheNew)
         const auto found = ReadWholeFile(SavedGame::Path());
         ASSERT_TRUE(found == journeys[0].ToBytes() || found == journeys[1].ToBytes()) << "round " << round;
     }
+}
+
+// A kill after the commit's record was written, and after the journey took the carried coins but before the profile
+// let them go: the next start itself must finish the save, or it would count those coins twice.
+TEST(FaultyDisk, AStartFinishesTheSaveThatAKillLeftHalfDone)
+{
+    const TempFolder box;
+    const std::string folder = box.Path();
+    {
+        GameDriver game({.dataFolder = folder});
+        ASSERT_TRUE(game.Start());
+        gPlayerProfile.mCarriedCoins = 0;
+        gGameApp->saveProfiles();
+        const std::vector<std::uint8_t> letGo = ReadWholeFile(folder + GameApp::kProfileFileName);
+        gPlayerProfile.mCarriedCoins = 50;
+        gGameApp->saveProfiles();
+        ASSERT_TRUE(WriteWholeFile(folder + GameApp::kProfileFileName + ".new", letGo));
+        SavedGame journey;
+        journey.mCoins = 150;
+        ASSERT_TRUE(journey.Save());
+        const std::string record = std::string(GameApp::kProfileFileName) + " " + std::to_string(letGo.size()) + " " +
+                                   std::to_string(GameFile::Digest(letGo)) + "\n";
+        ASSERT_TRUE(WriteWholeFile(folder + FileCommit::kRecordName,
+                                   {reinterpret_cast<const std::uint8_t*>(record.data()), record.size()}));
+    }
+    GameDriver game({.dataFolder = folder});
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(SavedGame::Load()->mCoins + gPlayerProfile.mCarriedCoins, 150);
+    EXPECT_FALSE(SomethingAt(folder + FileCommit::kRecordName));
 }
 
 } // namespace

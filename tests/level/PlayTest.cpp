@@ -211,6 +211,7 @@ TEST_F(Play, AwardsAtOnePlaceAreStackedClearOfEachOther)
         BRRect lowered = awards[i]->box();
         lowered.y += awards[i - 1]->mHeight / 2;
         EXPECT_GT(awards[i]->mY, awards[i - 1]->mY);
+        EXPECT_LE(awards[i]->mY, awards[i - 1]->mY + awards[i - 1]->mHeight) << "stacked, not pushed far away";
         EXPECT_FALSE(lowered.Intersects(awards[i - 1]->box())) << i;
     }
 }

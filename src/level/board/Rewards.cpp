@@ -35,8 +35,14 @@ void KeepClear(FlyingText& text, std::span<const FlyingText> pool)
         box.y += isAward ? other.mHeight / 2 : 0;
         return (isAward || other.mPause <= 0) && box.Intersects(other.box());
     };
-    for (auto other = pool.begin(); (other = std::ranges::find_if(pool, isInTheWay)) != pool.end();)
+    // Each move takes the text past one other for good, so it needs at most one move for each text of the pool. The
+    // bound keeps a slip in the test above from moving it for ever.
+    for (size_t moves = 0; moves < pool.size(); ++moves) {
+        const auto other = std::ranges::find_if(pool, isInTheWay);
+        if (other == pool.end())
+            return;
         text.mY = other->box().y + (isAward ? other->mHeight / 2 + 2 : other->mHeight + 1);
+    }
 }
 
 } // namespace

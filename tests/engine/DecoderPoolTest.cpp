@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 namespace {
 
 class Decoding : public testing::Test {
@@ -21,10 +24,23 @@ protected:
 // The frame that draws a picture no thread has begun decodes it itself, so it never waits behind the others.
 TEST_F(Decoding, APictureThatNoThreadHasBegunIsDecodedByWhoeverNeedsIt)
 {
-    engine::DecoderPool idle(0);
-    const auto picture = idle.Decode(mPath);
-    EXPECT_FALSE(picture->IsReady());
-    const engine::Surface surface = engine::DecoderPool::Take(*picture);
+    engine::Surface surface;
+    std::thread taker;
+    {
+        engine::DecoderPool idle(0);
+        const auto picture = idle.Decode(mPath);
+        EXPECT_FALSE(picture->IsReady());
+        // Taken on a thread of its own, so that a Take that only waits fails here instead of hanging: the pool's
+        // close then hands the picture out empty and lets the taker go.
+        std::promise<void> taken;
+        const std::future<void> done = taken.get_future();
+        taker = std::thread([&surface, picture, taken = std::move(taken)]() mutable {
+            surface = engine::DecoderPool::Take(*picture);
+            taken.set_value();
+        });
+        EXPECT_EQ(done.wait_for(std::chrono::seconds(30)), std::future_status::ready) << "nobody decoded the picture";
+    }
+    taker.join();
     ASSERT_TRUE(surface);
     EXPECT_EQ(std::pair(surface->w, surface->h), std::pair(8, 4));
     EXPECT_EQ(engine::ToPixels(*surface).At(7, 3), (engine::Color{1, 2, 3, 4}));

@@ -44,6 +44,7 @@ void PlayerProfile::clear()
 void PlayerProfile::newGame()
 {
     mMiniGameSeen = {};
+    mCarriedCoins = 0;
     mSongIndex = 0;
 }
 

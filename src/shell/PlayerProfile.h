@@ -23,7 +23,7 @@ public:
     static constexpr int kMiniGameCount = 9;
 
     void clear();
-    // Forgets what belongs to one journey. The carried coins stay: the new journey takes them in.
+    // Forgets what belongs to one journey.
     void newGame();
     void setName(const char* name);
 

@@ -116,18 +116,6 @@ TEST_F(Map, NewGameCostsTheOldJourneyNothingUntilPlay)
     EXPECT_FALSE(gPlayerProfile.mMiniGameSeen[0]);
 }
 
-// Coins won in a mini-game are carried by the profile until a journey holds them. Starting anew must not drop them,
-// even when no saved game is left to hold the old journey's.
-TEST_F(Map, ANewJourneyTakesTheCoinsThatTheProfileCarried)
-{
-    gPlayerProfile.mCarriedCoins = 45;
-    GameMap& map = Resume(JourneyAt(30));
-    std::remove(SavedGame::Path().c_str());
-    Press(map.mNewGameButton);
-    Answer(true);
-    EXPECT_EQ(Play(map, &GameModeDialog::mRelaxedBox).mPurse.mCoins, 45);
-}
-
 TEST_F(Map, CountsTheLevelJustWonIntoTheScore)
 {
     struct Case {

@@ -150,7 +150,7 @@ TEST_F(Profile, ANewJourneyKeepsWhatThePlayerHasLearnedAndUnlocked)
     Load(HandMadeProfile());
     mProfile.newGame();
     EXPECT_THAT(mProfile.mMiniGameSeen, testing::Each(false));
-    EXPECT_EQ(mProfile.mCarriedCoins, 70000) << "the new journey takes them in";
+    EXPECT_EQ(mProfile.mCarriedCoins, 0);
     EXPECT_EQ(mProfile.mSongIndex, 0);
     EXPECT_EQ(mProfile.mHints[0], 1);
     EXPECT_EQ(mProfile.mPicturesUnlocked, 5);

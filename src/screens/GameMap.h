@@ -83,7 +83,8 @@ public:
     AlphaButton* mStoreButton = nullptr;
     AlphaButton* mReplayButton = nullptr;
     bool mDialogOpen = false;
-    bool mStartRequest = false; // raised by the game-mode dialog
+    bool mStartRequest = false;   // raised by the game-mode dialog
+    bool mJourneyGivenUp = false; // New Game was confirmed: the old journey's carried coins go with it at Play
     int mTick = 0;
 
     // The played dot under the pointer

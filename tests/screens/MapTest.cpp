@@ -116,6 +116,26 @@ TEST_F(Map, NewGameCostsTheOldJourneyNothingUntilPlay)
     EXPECT_FALSE(gPlayerProfile.mMiniGameSeen[0]);
 }
 
+// Coins won in a mini-game are carried by the profile until a journey holds them. Where no saved game can be read, the
+// journey that Play starts takes them in; a confirmed New Game gives the old journey up with its coins.
+TEST_F(Map, ANewJourneyTakesTheCarriedCoinsWhereNoSavedGameCanBeRead)
+{
+    gPlayerProfile.mCarriedCoins = 45;
+    Resume(JourneyAt(30));
+    std::remove(SavedGame::Path().c_str());
+    gGameApp->MainMenuToMap();
+    EXPECT_EQ(Play(Await<GameMap>(), &GameModeDialog::mRelaxedBox).mPurse.mCoins, 45);
+}
+
+TEST_F(Map, ANewGameGivesTheOldJourneyUpWithItsCarriedCoins)
+{
+    gPlayerProfile.mCarriedCoins = 45;
+    GameMap& map = Resume(JourneyAt(30));
+    Press(map.mNewGameButton);
+    Answer(true);
+    EXPECT_EQ(Play(map, &GameModeDialog::mRelaxedBox).mPurse.mCoins, 0);
+}
+
 TEST_F(Map, CountsTheLevelJustWonIntoTheScore)
 {
     struct Case {

@@ -140,6 +140,7 @@ void GameMap::RestartJourney()
 {
     TakeJourney(FreshJourney(Profile()));
     mMode = MAP_MODE_NEW_JOURNEY;
+    mJourneyGivenUp = true;
     mWon = false;
     mContest = 0;
     mReplay = 0;

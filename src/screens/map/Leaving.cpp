@@ -92,11 +92,17 @@ void GameMap::Transition()
     case MAP_ACTION_MAIN_MENU:
         mApp->MapToMainMenu();
         break;
-    case MAP_ACTION_PLAY:
+    case MAP_ACTION_PLAY: {
+        // Without a New Game nothing was given up: coins carried where no saved game could be read go into the new
+        // journey.
+        const int carried = Profile().mCarriedCoins;
         Profile().newGame();
+        if (!mJourneyGivenUp)
+            Profile().mCarriedCoins = carried;
         Profile().mJourneyStarted = true;
         mApp->MapToBoard(true, 0, mGameMode);
         break;
+    }
     case MAP_ACTION_CONTINUE:
         ContinueJourney();
         break;

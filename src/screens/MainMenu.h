@@ -7,6 +7,8 @@
 #include "shell/StandardDialogListener.h"
 #include "shell/particles/ParticleManager.h"
 
+#include <string>
+
 class MainMenu : public Screen, public StandardDialogListener {
 public:
     // The design studio and the quit question have no button on the screen.
@@ -22,6 +24,14 @@ public:
         BUTTON_SHARE = 12,
     };
     enum class TitleState { Appearing, ShineRising, ShineFalling };
+
+    // The line under "Welcome" that names the player. It is made smaller, and past a point shortened, so that it keeps
+    // to one line and the journey button below never covers it; `scale` is for FONT_AURIOL12.
+    struct NameLine {
+        std::string text;
+        float scale = 1;
+    };
+    static NameLine WelcomeNameLine(const std::string& name);
 
     explicit MainMenu(GameApp* app);
     ~MainMenu() override;

@@ -2,6 +2,7 @@
 #include "framework/PCImage.h"
 #include "framework/drawing/WordWrap.h"
 #include "platform/TextFiller.h"
+#include "screens/MainMenu.h"
 #include "screens/ScreenTest.h"
 #include "shell/Resources.h"
 
@@ -137,6 +138,33 @@ TEST_F(Texts, EveryContestFitsItsScrollsAndNamesItsPrize)
                             {Below(won ? 243 : 270)});
             }
         }
+    }
+}
+
+TEST_F(Texts, TheWelcomeKeepsTheNameToOneLineOfThePanel)
+{
+    constexpr int kPanelWidth = 160;
+    struct Case {
+        std::string name;
+        bool shortened;
+    };
+    const Case cases[]{{kNames[0], false},
+                       {kNames[1], false},
+                       {"Maribel Quintero-Vasquez", false},
+                       {"Wilhelmina Bartholomew-Featherstonehaugh of Thistlebrook", true},
+                       {std::string(63, 'W'), true}};
+    for (const Case& c : cases) {
+        const MainMenu::NameLine line = MainMenu::WelcomeNameLine(c.name);
+        EXPECT_GE(line.scale, 0.8f) << c.name;
+        FONT_AURIOL12->SetTemporaryScale(line.scale);
+        const std::vector<Line> lines = LayOut(*FONT_AURIOL12, line.text, 0, 0, kPanelWidth, true);
+        FONT_AURIOL12->RestoreScale();
+        ASSERT_EQ(lines.size(), 1u) << line.text;
+        EXPECT_LE(lines[0].box.width, kPanelWidth) << line.text;
+        if (c.shortened)
+            EXPECT_EQ(line.text.substr(0, 6) + line.text.substr(line.text.size() - 4), c.name.substr(0, 6) + "...!");
+        else
+            EXPECT_EQ(line.text, c.name + "!");
     }
 }
 

@@ -35,6 +35,9 @@ public:
     // In place of UpdateF while the board lies on the stack.
     virtual void UpdateIdleF(float /*step*/) {}
     virtual void Draw(Graphics*) {}
+    // What a see-through board lays over the boards below it and changes seldom, such as a veil that darkens them.
+    // It is drawn with them, before Draw.
+    virtual void DrawVeil(Graphics*) const {}
 
     virtual void TouchBegan(int x, int y, TouchID touchId);
     virtual void TouchMoved(int x, int y, TouchID touchId);
@@ -66,7 +69,8 @@ public:
     int GetInputID() const { return mInputId; }
 
     BoardId mBoardId = 0;
-    bool mSeeThrough = false; // the boards below are drawn first
+    bool mSeeThrough = false;        // the boards below are drawn first
+    bool mMovesWhileCovered = false; // it goes on moving while it lies below a see-through board
     bool mDontInterruptTransfer = false;
     int mInputId = 0;
     // Kept by the default touch hooks.

@@ -141,11 +141,12 @@ void BoardScene::draw()
     g->ResetDraw();
     g->ClearQuads();
 
-    if (current) {
-        if (current->mSeeThrough)
-            drawFrom(stack.Head());
+    if (current && current->mSeeThrough)
+        drawBelow(*current);
+    else
+        mBelowLayer.kept.reset();
+    if (current)
         current->Draw(g);
-    }
     if (transition)
         transition->Draw(g);
     if (dialog) {
@@ -164,6 +165,24 @@ void BoardScene::draw()
     measureFrameRate();
 }
 
+// The boards below are kept as one picture while none of them moves. Nothing lies under them, so the picture is drawn
+// without blending.
+void BoardScene::drawBelow(const Board& above)
+{
+    bool still = true;
+    for (const auto* stacked = stack.Head(); stacked; stacked = stacked->next) {
+        if (stacked->item && stacked->item->mMovesWhileCovered)
+            still = false;
+        if (stacked->item && !stacked->item->mSeeThrough)
+            break;
+    }
+    Graphics* g = graphics.get();
+    g->BeginStillLayer(mBelowLayer, still);
+    drawFrom(stack.Head());
+    above.DrawVeil(g);
+    g->EndStillLayer();
+}
+
 // Draws a stacked board over whatever shows through it.
 void BoardScene::drawFrom(const LinkedList<Board*>::Node* stacked)
 {
@@ -171,8 +190,10 @@ void BoardScene::drawFrom(const LinkedList<Board*>::Node* stacked)
         return;
     if (!stacked->item || stacked->item->mSeeThrough)
         drawFrom(stacked->next);
-    if (stacked->item)
+    if (stacked->item) {
+        stacked->item->DrawVeil(graphics.get());
         stacked->item->Draw(graphics.get());
+    }
 }
 
 void BoardScene::measureFrameRate()

@@ -2,6 +2,7 @@
 // the boards, and between frames it routes touches and keys to them. Screens reach it through Board's statics.
 #pragma once
 
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "framework/Board.h"
 #include "framework/LinkedList.h"
@@ -56,6 +57,7 @@ public:
     void resetTime() { seconds = 0; }
     int getFPS() const { return mFramesPerSecond; }
     Graphics* getGraphics() const { return graphics.get(); }
+    engine::Layer& belowLayer() { return mBelowLayer; }
     PageSweep& pageSweep() { return mSweep; }
 
 private:
@@ -70,6 +72,7 @@ private:
     bool updateDialog(float step);
     void updateStack(float step);
     void drainDeleteQueue();
+    void drawBelow(const Board& above);
     void drawFrom(const LinkedList<Board*>::Node* stacked);
     void measureFrameRate();
     void routeTouch(TouchPhase phase, const engine::Touch& touch);
@@ -84,6 +87,8 @@ private:
     LinkedList<Board*> overlays;
     std::unique_ptr<Transition> transition;
     std::unique_ptr<Graphics> graphics;
+    // The boards that show through a see-through board, with its veil, as drawn: a paused level stands still.
+    engine::Layer mBelowLayer{.opaque = true};
     float seconds = 0;
     float playSteps = 0;
 

@@ -53,19 +53,23 @@ void Graphics::ClearQuads()
 
 void Graphics::BeginStillLayer(engine::Layer& layer, bool keep)
 {
-    mInStillLayer = keep;
-    if (!keep) {
+    ++mOpenStillLayers;
+    if (!keep || mKeptStillLayer != 0) {
         layer.kept.reset();
         return;
     }
     Flush();
     engine::Get().GetRenderer().BeginLayer(layer);
+    mKeptStillLayer = mOpenStillLayers;
 }
 
 void Graphics::EndStillLayer()
 {
-    if (!std::exchange(mInStillLayer, false))
+    if (mOpenStillLayers == 0)
         return;
+    if (mOpenStillLayers-- != mKeptStillLayer)
+        return;
+    mKeptStillLayer = 0;
     Flush();
     engine::Get().GetRenderer().EndLayer();
 }

@@ -14,7 +14,8 @@ public:
     void ClearQuads();
     // Draws in between may be shown from a picture that the renderer keeps in the layer while they stay the same.
     // Without `keep` they are drawn as they come and the layer lets its picture go, as a screen that is leaving does,
-    // so that its pictures don't add to the memory that the next screen needs.
+    // so that its pictures don't add to the memory that the next screen needs. A layer begun inside one that keeps
+    // its picture is part of that picture, and lets its own go too.
     void BeginStillLayer(engine::Layer& layer, bool keep = true);
     void EndStillLayer();
 
@@ -43,5 +44,6 @@ private:
     int LineStep(std::string_view line) const;
 
     int mTypedGlyphs = 0;
-    bool mInStillLayer = false;
+    int mOpenStillLayers = 0;
+    int mKeptStillLayer = 0; // the depth of the open layer whose picture the renderer keeps, or 0
 };

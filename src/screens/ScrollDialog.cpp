@@ -130,7 +130,6 @@ void ScrollDialog::Draw(Graphics* g)
 
     g->ClearClipRect();
     g->BeginStillLayer(mLayer);
-    DrawDim(g);
     g->SetColorizeImages(true);
 
     if (const int windowHeight = look.windowHeight - 2 * inset; windowHeight > 0) {
@@ -155,10 +154,12 @@ void ScrollDialog::Draw(Graphics* g)
     g->EndStillLayer();
 }
 
-void ScrollDialog::DrawDim(Graphics* g) const
+void ScrollDialog::DrawVeil(Graphics* g) const
 {
     if (!mDim)
         return;
+    g->ClearClipRect();
     g->SetColor(0, 0, 0, mFadeDim ? static_cast<int>(mOpen * kDimAlpha) : kDimAlpha);
     g->FillRect(0, 0, GetWidth(), GetHeight());
+    SetInk(g, kWhite);
 }

@@ -15,6 +15,7 @@ public:
     void TouchEnded(int x, int y, unsigned touchId) override;
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
+    void DrawVeil(Graphics* g) const override;
     void BackButtonPressed() override;
 
     virtual void Update() {}
@@ -32,7 +33,7 @@ public:
     bool mFadeDim;   // let the darkening follow the scroll
     float mOpen = 0; // 0 rolled up, 1 unrolled
     State mState = State::Opening;
-    // The veil and the scroll as drawn, which stay the same while the scroll is open and nothing on it moves.
+    // The scroll as drawn, which stays the same while it is open and nothing on it moves.
     engine::Layer mLayer;
 
 protected:
@@ -53,7 +54,5 @@ protected:
     virtual void RolledUp();
 
 private:
-    void DrawDim(Graphics* g) const;
-
     Size mSize;
 };

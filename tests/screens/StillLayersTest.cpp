@@ -1,5 +1,6 @@
 // The screens show their still parts from pictures that they keep while those stay the same. Whatever moves, a frame
 // must look as it would if it were drawn afresh, from its first frame on the screen to long after it settled.
+#include "framework/BoardScene.h"
 #include "level/GameBoard.h"
 #include "screens/GameMap.h"
 #include "screens/MainMenu.h"
@@ -45,6 +46,15 @@ std::vector<engine::Layer*> BackdropLayer()
     return {&screen->mBackdropLayer};
 }
 
+std::vector<engine::Layer*> LevelLayers()
+{
+    GameBoard* board = Shown<GameBoard>();
+    if (!board)
+        return {};
+    return {&board->mBackdropLayer, &board->mJewelryLayer, &board->mCaseLayer};
+}
+
+// With the picture of all that lies below the dialog.
 template <std::vector<engine::Layer*> (*Beneath)()>
 std::vector<engine::Layer*> DialogLayers()
 {
@@ -53,6 +63,7 @@ std::vector<engine::Layer*> DialogLayers()
     if (!dialog || layers.empty())
         return {};
     layers.push_back(&dialog->mLayer);
+    layers.push_back(&Board::GetBoardScene()->belowLayer());
     return layers;
 }
 
@@ -116,6 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownScreen{"title", nullptr, nullptr, TitleLayers},
         ShownScreen{"options", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }, DialogLayers<TitleLayers>},
         ShownScreen{"help", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }, DialogLayers<TitleLayers>},
+        ShownScreen{"pause", "level", [] { GameDriver::Top<GameBoard>()->ButtonDepress(GAME_BUTTON_MENU); },
+                    DialogLayers<LevelLayers>},
         ShownScreen{"map", "map", nullptr, BackdropLayer},
         ShownScreen{"mode", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); },
                     DialogLayers<BackdropLayer>},

@@ -36,6 +36,7 @@ AlphaButton* AddLinkButton(AlphaButtonManager& buttons, int id, PCImage* picture
 
 MainMenu::MainMenu(GameApp* app) : Screen(app)
 {
+    mMovesWhileCovered = true;
     RateManager::Update();
     mRatePending = RateManager::TimeForDialog();
     mRateDelay = mRatePending ? kRatePromptDelay : 0;

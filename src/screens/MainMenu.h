@@ -4,6 +4,7 @@
 #include "engine/Renderer.h"
 #include "framework/BRAnimation.h"
 #include "screens/Screen.h"
+#include "screens/common/Lettering.h"
 #include "shell/StandardDialogListener.h"
 #include "shell/particles/ParticleManager.h"
 
@@ -25,13 +26,8 @@ public:
     };
     enum class TitleState { Appearing, ShineRising, ShineFalling };
 
-    // The line under "Welcome" that names the player. It is made smaller, and past a point shortened, so that it keeps
-    // to one line and the journey button below never covers it; `scale` is for FONT_AURIOL12.
-    struct NameLine {
-        std::string text;
-        float scale = 1;
-    };
-    static NameLine WelcomeNameLine(const std::string& name);
+    // The line under "Welcome" that names the player, kept to one line so that the journey button never covers it.
+    static FittedName WelcomeNameLine(const std::string& name);
 
     explicit MainMenu(GameApp* app);
     ~MainMenu() override;

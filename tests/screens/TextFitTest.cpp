@@ -154,7 +154,7 @@ TEST_F(Texts, TheWelcomeKeepsTheNameToOneLineOfThePanel)
                        {"Wilhelmina Bartholomew-Featherstonehaugh of Thistlebrook", true},
                        {std::string(63, 'W'), true}};
     for (const Case& c : cases) {
-        const MainMenu::NameLine line = MainMenu::WelcomeNameLine(c.name);
+        const FittedName line = MainMenu::WelcomeNameLine(c.name);
         EXPECT_GE(line.scale, 0.8f) << c.name;
         FONT_AURIOL12->SetTemporaryScale(line.scale);
         const std::vector<Line> lines = LayOut(*FONT_AURIOL12, line.text, 0, 0, kPanelWidth, true);

@@ -2,6 +2,8 @@
 
 #include "framework/ImageFont.h"
 
+#include <algorithm>
+
 void SetInk(Graphics* g, Tint color, int alpha)
 {
     g->SetColor(color.r, color.g, color.b, alpha);
@@ -17,17 +19,45 @@ void WriteWrapped(Graphics* g, const std::string& text, int x, int y, int width,
     g->WriteStringWordWrapped(text.c_str(), x, y, width, align, -1);
 }
 
-std::string ShortenedToFit(const ImageFont& font, const std::string& text, const std::string& ending, int width)
+namespace {
+
+constexpr float kSmallestNameScale = 0.8f;
+
+std::string Shortened(const ImageFont& font, const std::string& name, int width, const std::string& ending)
 {
-    if (font.StringWidth(text + ending) < width)
-        return text + ending;
     const std::string cut = "..." + ending;
-    std::string kept = text;
+    std::string kept = name;
     while (!kept.empty() && font.StringWidth(kept + cut) >= width)
         kept.pop_back();
     while (!kept.empty() && kept.back() == ' ')
         kept.pop_back();
     return kept + cut;
+}
+
+} // namespace
+
+FittedName FitName(ImageFont& font, const std::string& name, int width, const std::string& ending)
+{
+    const std::string whole = name + ending;
+    const int natural = font.StringWidth(whole);
+    if (natural < width)
+        return {whole};
+    // A wrapped line is kept only while it is narrower than its width, so the shrunk line aims a unit under it.
+    const float shrink = static_cast<float>(width - 1) / static_cast<float>(natural);
+    FittedName fitted{.scale = std::max(kSmallestNameScale, shrink)};
+    font.SetTemporaryScale(fitted.scale);
+    fitted.text = font.StringWidth(whole) < width ? whole : Shortened(font, name, width, ending);
+    font.RestoreScale();
+    return fitted;
+}
+
+void WriteName(Graphics* g, ImageFont* font, const std::string& name, int x, int y, int width, int align)
+{
+    const FittedName fitted = FitName(*font, name, width);
+    font->SetTemporaryScale(fitted.scale);
+    g->SetFont(font);
+    Write(g, fitted.text, x, y, align);
+    font->RestoreScale();
 }
 
 void WriteFitted(Graphics* g, ImageFont* font, const std::string& text, int x, int y, int width, int align)

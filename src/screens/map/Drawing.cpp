@@ -127,7 +127,8 @@ void GameMap::DrawHint(Graphics* g) const
 
 void GameMap::DrawPlayerPanel(Graphics* g) const
 {
-    constexpr int kNameWidth = 220;
+    // The plate is centred on its medals, a little left of the name's centre, so the name is kept to what both share.
+    constexpr int kNameWidth = 160;
     constexpr int kCoinsWidth = 52;
 
     DrawMedals(g, mMedals);
@@ -140,7 +141,7 @@ void GameMap::DrawPlayerPanel(Graphics* g) const
 
     const std::string name = UTF8ToExtendedASCII(mPlayerName.c_str());
     Embossed(g, kShadow, kGold, 2, [&](int d) {
-        WriteFitted(g, FONT_AURIOL14, name, 306 + d, 522 + d, kNameWidth, ALIGN_CENTER);
+        WriteName(g, FONT_AURIOL14, name, 306 + d, 522 + d, kNameWidth, ALIGN_CENTER);
         WriteFitted(g, FONT_AURIOL14, std::to_string(mCoins), 260 + d, 594 + d, kCoinsWidth, ALIGN_LEFT);
         Write(g, std::to_string(mScore), scoreX + d, 576 + d);
         Write(g, "x" + std::to_string(mLives), 361 + d, 594 + d, ALIGN_CENTER);

@@ -8,8 +8,6 @@
 #include "shell/PlayerProfile.h"
 #include "shell/Resources.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kGroundY = 505;
@@ -17,7 +15,6 @@ constexpr int kWaterX = 557;
 constexpr Tint kWelcomeInk{9, 70, 195};
 constexpr int kWelcomeWidth = 160;
 constexpr int kWelcomeTop = 229;
-constexpr float kSmallestNameScale = 0.8f;
 
 void WriteWelcome(Graphics* g, const std::string& name, int left)
 {
@@ -27,7 +24,7 @@ void WriteWelcome(Graphics* g, const std::string& name, int left)
     }
     const int nameTop = kWelcomeTop + FONT_AURIOL12->GetHeight();
     WriteWrapped(g, "Welcome", left, kWelcomeTop, kWelcomeWidth, ALIGN_CENTER);
-    const MainMenu::NameLine line = MainMenu::WelcomeNameLine(name);
+    const FittedName line = MainMenu::WelcomeNameLine(name);
     FONT_AURIOL12->SetTemporaryScale(line.scale);
     WriteWrapped(g, line.text, left, nameTop, kWelcomeWidth, ALIGN_CENTER);
     FONT_AURIOL12->RestoreScale();
@@ -100,19 +97,9 @@ void MainMenu::DrawFrame(Graphics* g) const
     drawScaled(MAINMENU_FRAME_GLOW);
 }
 
-MainMenu::NameLine MainMenu::WelcomeNameLine(const std::string& name)
+FittedName MainMenu::WelcomeNameLine(const std::string& name)
 {
-    const std::string whole = name + "!";
-    const int natural = FONT_AURIOL12->StringWidth(whole);
-    if (natural < kWelcomeWidth)
-        return {whole};
-    // The wrap keeps a line only while it is narrower than its width, so the shrunk line aims a unit under it.
-    const float shrink = static_cast<float>(kWelcomeWidth - 1) / static_cast<float>(natural);
-    const float scale = std::max(kSmallestNameScale, shrink);
-    FONT_AURIOL12->SetTemporaryScale(scale);
-    NameLine line{ShortenedToFit(*FONT_AURIOL12, name, "!", kWelcomeWidth), scale};
-    FONT_AURIOL12->RestoreScale();
-    return line;
+    return FitName(*FONT_AURIOL12, name, kWelcomeWidth, "!");
 }
 
 void MainMenu::DrawPanelContent(Graphics* g)

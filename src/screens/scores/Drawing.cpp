@@ -22,7 +22,7 @@ constexpr int kScoreX = 577;
 void WriteEntry(Graphics* g, const HiscoreEntry& entry, int place, int offset)
 {
     const int y = kHeadingY + kRowHeight * place + 24 + offset;
-    WriteFitted(g, FONT_AURIOL12, UTF8ToExtendedASCII(entry.mName), kNameX + offset, y, kNameWidth, ALIGN_LEFT);
+    WriteName(g, FONT_AURIOL12, UTF8ToExtendedASCII(entry.mName), kNameX + offset, y, kNameWidth, ALIGN_LEFT);
     Write(g, std::to_string(place + 1) + ".", kPlaceX + offset, y, ALIGN_CENTER);
     Write(g, std::to_string(entry.mLevel), kLevelX + offset, y, ALIGN_CENTER);
     Write(g, std::to_string(entry.mScore), kScoreX + offset, y, ALIGN_RIGHT);

@@ -51,6 +51,22 @@ TEST_F(Map, AFirstStartLeadsThroughNamingAndTheStoryIntoLevelOne)
     EXPECT_TRUE(gPlayerProfile.mJourneyStarted);
 }
 
+TEST_F(Map, ATouchOnTheWelcomeLineIsNoPressOfTheJourneyButtonBelowIt)
+{
+    const SavedGame journey = JourneyAt(5);
+    ASSERT_TRUE(journey.Save());
+    MainMenu& menu = Await<MainMenu>();
+    const int x = menu.mJourneyButton->mX + menu.mJourneyButton->mWidth / 2;
+    constexpr int kNameLine = 252; // the welcome's second line, inside the top of the button's picture
+    ASSERT_LT(menu.mJourneyButton->mY, kNameLine);
+
+    mGame->Tap(x, kNameLine);
+    mGame->Frames(120);
+    EXPECT_EQ(GameDriver::Top<MainMenu>(), &menu);
+    mGame->Tap(x, kNameLine + 25);
+    Await<GameMap>();
+}
+
 TEST_F(Map, OnlyAPlayedLevelCanBeReplayed)
 {
     SavedGame journey = JourneyAt(30);

@@ -65,6 +65,10 @@ void MainMenu::InitButtons()
     };
     PCImage* journey = Profile().mJourneyStarted ? MAINMENU_CONTINUE_JOURNEY : MAINMENU_START_JOURNEY;
     mJourneyButton = addToColumn(BUTTON_JOURNEY, journey, 247);
+    // The welcome line reaches this far into the journey button's picture, whose face lies below it: a touch on the
+    // greeting is not a press.
+    constexpr int kWelcomeReach = 13;
+    mJourneyButton->setPadding(0, kWelcomeReach, 0, 0);
     mHighScoresButton = addToColumn(BUTTON_HIGH_SCORES, MAINMENU_HIGH_SCORES, 327);
     mOptionsButton = addToColumn(BUTTON_OPTIONS, MAINMENU_OPTIONS, 367);
     mHowToPlayButton = addToColumn(BUTTON_HOW_TO_PLAY, MAINMENU_HOW_TO_PLAY, 407);

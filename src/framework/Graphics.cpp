@@ -5,6 +5,7 @@
 #include "framework/drawing/WordWrap.h"
 #include "platform/Utilities.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -38,7 +39,17 @@ void Graphics::DrawSprite(const Sprite& sprite)
 
 void Graphics::DrawQuad(const engine::Texture& texture, const Quad& quad)
 {
+    if (OutsideOuterClip(quad.corners))
+        return;
     QuadBatch::Shared().Add(texture, quad);
+    for (const engine::Point& corner : quad.corners)
+        mDrawn.Add(corner);
+}
+
+void Graphics::NoteSolidRect(engine::Point from, engine::Point to)
+{
+    mDrawn.Add(from);
+    mDrawn.Add(to);
 }
 
 void Graphics::Flush()

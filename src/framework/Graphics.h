@@ -4,6 +4,9 @@
 #pragma once
 
 #include "framework/drawing/DrawContext.h"
+#include "framework/drawing/DrawnBox.h"
+
+#include <utility>
 
 class Graphics final : public DrawContext {
 public:
@@ -18,6 +21,10 @@ public:
     // its picture is part of that picture, and lets its own go too.
     void BeginStillLayer(engine::Layer& layer, bool keep = true);
     void EndStillLayer();
+
+    // The box that the quads drawn since the last call cover, so that two groups of draws that can't touch the same
+    // pixels may change places.
+    DrawnBox TakeDrawnBox() { return std::exchange(mDrawn, {}); }
 
     // One unit larger than the canvas, so that no edge shows.
     void DrawScreen(Image image) override;
@@ -41,9 +48,11 @@ private:
     void DrawSprite(const Sprite& sprite) override;
     void DrawQuad(const engine::Texture& texture, const Quad& quad) override;
     void Flush() override;
+    void NoteSolidRect(engine::Point from, engine::Point to) override;
     int LineStep(std::string_view line) const;
 
     int mTypedGlyphs = 0;
+    DrawnBox mDrawn;
     int mOpenStillLayers = 0;
     int mKeptStillLayer = 0; // the depth of the open layer whose picture the renderer keeps, or 0
 };

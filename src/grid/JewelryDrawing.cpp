@@ -42,6 +42,12 @@ void DrawMarkedSlot(CellPainter& painter, const Cell& cell)
     }
 }
 
+// A quiet cell's rim stays the same from frame to frame, and is drawn with the still parts.
+bool IsQuiet(const Cell& cell)
+{
+    return !IsAstir(cell) && !cell.IsCracking();
+}
+
 void DrawRim(CellPainter& painter, const Cell& cell)
 {
     if (IsAstir(cell))
@@ -94,6 +100,10 @@ void Grid::DrawJewelry(Graphics* g, int darkness, bool, int alpha, int, int, int
     });
     DrawLayer(painter, *this, [&](const Cell& cell) { painter.StillContent(cell); });
     DrawLayer(painter, *this, [&](const Cell& cell) { DrawSlotFrame(painter, cell); });
+    DrawLayer(painter, *this, [&](const Cell& cell) {
+        if (IsQuiet(cell))
+            DrawRim(painter, cell);
+    });
 }
 
 void Grid::DrawAdd(Graphics* g, int darkness, bool overlay, int alpha) const
@@ -103,8 +113,12 @@ void Grid::DrawAdd(Graphics* g, int darkness, bool overlay, int alpha) const
     DrawLiveContents(painter, *this);
     for (const Cell& cell : FilledCells())
         painter.Damage(cell);
-    if (overlay)
-        DrawLayer(painter, *this, [&](const Cell& cell) { DrawRim(painter, cell); });
+    if (overlay) {
+        DrawLayer(painter, *this, [&](const Cell& cell) {
+            if (!IsQuiet(cell))
+                DrawRim(painter, cell);
+        });
+    }
     for (const Cell& cell : FilledCells())
         painter.Holder(cell);
     for (const Cell& cell : FilledCells())

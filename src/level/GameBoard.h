@@ -9,6 +9,7 @@
 #include "framework/AlphaButtonManager.h"
 #include "framework/BRAnimation.h"
 #include "framework/Board.h"
+#include "framework/drawing/DrawnBox.h"
 #include "grid/Grid.h"
 #include "level/BoardRecords.h"
 #include "level/Codes.h"
@@ -719,6 +720,7 @@ private:
 
     // Drawing
     void DrawPlay(Graphics* g);
+    DrawnBox DrawBetweenBackdropAndJewelry(Graphics* g, const DrawnBox& jewelry);
     void DrawJewelry(Graphics* g) const;
     static void DrawButton(Graphics* g, AlphaButton* button);
     void DrawConveyor(Graphics* g);
@@ -731,7 +733,8 @@ private:
     void DrawHeldPiece(Graphics* g);
 
     // PanelDrawing
-    void DrawPanels(Graphics* g) const;
+    // Returns what each of its parts covered, which lie apart.
+    std::array<DrawnBox, 3> DrawPanels(Graphics* g) const;
     void DrawInfo(Graphics* g, int x, int nameY, int aloneY) const;
     void DrawPurse(Graphics* g) const;
     void DrawValue(Graphics* g) const;

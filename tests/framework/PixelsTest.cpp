@@ -322,4 +322,46 @@ TEST_F(RealGlInAWideWindow, QuadsKeepTheClipThatTheyWereDrawnUnder)
     EXPECT_EQ(std::count(pixels.data.begin(), pixels.data.end(), kBlack), std::ssize(pixels.data) - 60 * 80);
 }
 
+// Draws that must come before others may follow them where the two don't meet, if both are drawn again in their order
+// where they do. Clips set meanwhile stay within the place where they meet.
+TEST_F(RealGlInAWideWindow, DrawsRedrawnUnderAnOuterClipKeepTheirOrderWhereTheyMeet)
+{
+    const auto background = [&](Graphics& g) { g.DrawImage(mPicture.get(), 0, 0, kSide, kSide); };
+    const auto first = [&](Graphics& g) {
+        const Tinted tinted(&g, 0, 255, 0, 128);
+        g.SetClipRect(20, 20, 200, 200);
+        g.DrawImage(mPicture.get(), 10, 10, 96, 48);
+        g.ClearClipRect();
+        g.DrawImage(mPicture.get(), 150, 20);
+    };
+    const auto second = [&](Graphics& g) {
+        const Tinted tinted(&g, 255, 0, 255, 128);
+        g.DrawImage(mPicture.get(), 60, 30, 128, 32);
+    };
+    const engine::Pixels inOrder = Frame<Graphics>([&](Graphics& g) {
+        background(g);
+        first(g);
+        second(g);
+    });
+    const auto swapped = [&](bool redrawn) {
+        return Frame<Graphics>([&](Graphics& g) {
+            background(g);
+            g.TakeDrawnBox();
+            second(g);
+            const DrawnBox late = g.TakeDrawnBox();
+            first(g);
+            const DrawnBox meeting = late.Meeting(g.TakeDrawnBox());
+            if (redrawn) {
+                g.SetOuterClip(meeting);
+                background(g);
+                first(g);
+                second(g);
+                g.LiftOuterClip();
+            }
+        });
+    };
+    EXPECT_GT(CountDifferences(inOrder, swapped(false)), 0);
+    EXPECT_EQ(CountDifferences(inOrder, swapped(true)), 0);
+}
+
 } // namespace

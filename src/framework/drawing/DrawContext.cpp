@@ -5,6 +5,8 @@
 #include "framework/Color.h"
 #include "platform/Utilities.h"
 
+#include <cmath>
+
 using engine::BlendFactor;
 using engine::Matrix;
 
@@ -102,8 +104,51 @@ void DrawContext::SetClip(bool clipping, engine::Box box)
     Flush();
     mState.clipping = clipping;
     mState.clipBox = box;
-    Renderer().SetScissorTest(clipping);
+    ApplyClip();
+}
+
+void DrawContext::ApplyClip() const
+{
+    engine::Box box = mState.clipBox;
+    if (mOuterClip) {
+        const engine::Box& outer = *mOuterClip;
+        const int left = mState.clipping ? std::max(box.x, outer.x) : outer.x;
+        const int bottom = mState.clipping ? std::max(box.y, outer.y) : outer.y;
+        const int right = mState.clipping ? std::min(box.x + box.width, outer.x + outer.width) : outer.x + outer.width;
+        const int top = mState.clipping ? std::min(box.y + box.height, outer.y + outer.height) : outer.y + outer.height;
+        box = {left, bottom, right - left, top - bottom};
+    }
+    Renderer().SetScissorTest(mState.clipping || mOuterClip);
     Renderer().SetScissorBox(box);
+}
+
+void DrawContext::SetOuterClip(const DrawnBox& covered)
+{
+    Flush();
+    const auto screenX = [&](float x) { return int(std::floor(mDisplayScale.x * x)); };
+    const auto screenY = [&](float y) { return int(std::floor(mDisplayScale.y * y)); };
+    const int left = screenX(covered.left - 1), right = screenX(covered.right + 1) + 1;
+    const int bottom = screenY(covered.bottom - 1), top = screenY(covered.top + 1) + 1;
+    mOuterClip = engine::Box{left, bottom, right - left, top - bottom};
+    mOuterClipCovers = {covered.left - 1, covered.bottom - 1, covered.right + 1, covered.top + 1};
+    ApplyClip();
+}
+
+bool DrawContext::OutsideOuterClip(const Quad::Corners& corners) const
+{
+    if (!mOuterClip)
+        return false;
+    DrawnBox quad;
+    for (const engine::Point& corner : corners)
+        quad.Add(corner);
+    return !quad.Overlaps(mOuterClipCovers);
+}
+
+void DrawContext::LiftOuterClip()
+{
+    Flush();
+    mOuterClip.reset();
+    ApplyClip();
 }
 
 void DrawContext::SetClipRect(int x, int y, int width, int height)
@@ -167,8 +212,9 @@ void DrawContext::FillRect(int x, int y, int width, int height)
     const float left = std::trunc(mState.translation.x + std::trunc(area.x));
     const float top = std::trunc(mState.translation.y + std::trunc(area.y));
     const float bottom = mInvertY ? float(mHeight) - (top + std::trunc(area.height)) : top;
-    Renderer().DrawSolidRect({left, bottom}, {left + std::trunc(area.width), bottom + std::trunc(area.height)},
-                             mState.color);
+    const engine::Point from{left, bottom}, to{left + std::trunc(area.width), bottom + std::trunc(area.height)};
+    Renderer().DrawSolidRect(from, to, mState.color);
+    NoteSolidRect(from, to);
 }
 
 void DrawContext::DrawPercentFromBottom(Image image, Image second, float x, float y, float percent)

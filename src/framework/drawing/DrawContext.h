@@ -3,8 +3,11 @@
 #pragma once
 
 #include "framework/ImageFont.h"
+#include "framework/drawing/DrawnBox.h"
 #include "framework/drawing/ImageDrawing.h"
 #include "framework/drawing/TextureDrawing.h"
+
+#include <optional>
 
 class DrawContext : public ImageDrawing {
 public:
@@ -44,6 +47,10 @@ public:
     void SetClipRect(int x, int y, int width, int height);
     void ClearClipRect();
     void SetClipRectScreen(int x, int y, int width, int height);
+    // Until it is lifted, every clip box is cut to what some draws covered, with a unit to spare, so that those pixels
+    // can be drawn again.
+    void SetOuterClip(const DrawnBox& covered);
+    void LiftOuterClip();
     // Clips to what lies above the current clip box.
     void FlipClipRect();
 
@@ -78,8 +85,12 @@ protected:
     virtual void DrawQuad(const engine::Texture& texture, const Quad& quad) = 0;
     // Before anything that waiting quads must not be drawn under.
     virtual void Flush() {}
+    // A solid rectangle has been drawn between these corners.
+    virtual void NoteSolidRect(engine::Point /*from*/, engine::Point /*to*/) {}
 
     void DrawSprite(const Sprite& sprite) override;
+    // A quad that the outer clip leaves out entirely need not be drawn.
+    bool OutsideOuterClip(const Quad::Corners& corners) const;
     engine::Color ImageTint() const { return mState.colorize ? mState.color : engine::Color{}; }
     engine::Point ToOutput(float x, float y) const;
     void ApplyBlend() const;
@@ -110,6 +121,7 @@ private:
     Quad::Corners CornersOf(const Sprite& sprite, FRect source) const;
     float AdvanceOf(const ImageFont::Glyph& glyph) const;
     void SetClip(bool clipping, engine::Box box);
+    void ApplyClip() const;
 
     State mState;
     std::vector<State> mSavedStates;
@@ -119,6 +131,8 @@ private:
     bool mDrawToImage = false;
     bool mHasScale = false;
     bool mScalePushed = false;
+    std::optional<engine::Box> mOuterClip; // window pixels
+    DrawnBox mOuterClipCovers;
     engine::Point mDisplayScale{1, 1};
     engine::Point mCoordinateScale{1, 1};
 };

@@ -30,6 +30,16 @@ float TurnAngle(int step, bool clockwise)
     return clockwise ? -degrees : degrees;
 }
 
+// Returns what it covered.
+DrawnBox DrawStillJewelry(Graphics* g, const Grid& jewelry, engine::Layer& layer)
+{
+    g->TakeDrawnBox();
+    g->BeginStillLayer(layer);
+    jewelry.DrawJewelry(g, kNoDarkness, true, kOwnAlpha, 0, 0, 1, false);
+    g->EndStillLayer();
+    return g->TakeDrawnBox();
+}
+
 } // namespace
 
 void GameBoard::Draw(Graphics* g)
@@ -38,14 +48,22 @@ void GameBoard::Draw(Graphics* g)
     DrawOverlay(g);
 }
 
+// The jewelry's still parts join the backdrop's picture, although the meter and the panels come between the two: where
+// they meet the jewelry, all three are drawn again in their order.
 void GameBoard::DrawPlay(Graphics* g)
 {
     g->BeginStillLayer(mBackdropLayer);
     Draw3DBG(g);
+    const DrawnBox jewelry = DrawStillJewelry(g, mPuzzle, mJewelryLayer);
     g->EndStillLayer();
-    RunsHourglass() ? DrawHourglass(g) : DrawBonusMeter(g);
-    DrawPanels(g);
-    DrawJewelry(g);
+    if (const DrawnBox meeting = DrawBetweenBackdropAndJewelry(g, jewelry); !meeting.IsEmpty()) {
+        g->SetOuterClip(meeting);
+        Draw3DBG(g);
+        DrawBetweenBackdropAndJewelry(g, jewelry);
+        mPuzzle.DrawJewelry(g, kNoDarkness, true, kOwnAlpha, 0, 0, 1, false);
+        g->LiftOuterClip();
+    }
+    mPuzzle.DrawAdd(g, kNoDarkness, true, kOwnAlpha);
     DrawValue(g);
     DrawMeterGlow(g);
     DrawAmulets(g);
@@ -76,11 +94,20 @@ void GameBoard::DrawPlay(Graphics* g)
             balloon->draw(g);
 }
 
+// Returns where it met the jewelry.
+DrawnBox GameBoard::DrawBetweenBackdropAndJewelry(Graphics* g, const DrawnBox& jewelry)
+{
+    g->TakeDrawnBox();
+    RunsHourglass() ? DrawHourglass(g) : DrawBonusMeter(g);
+    DrawnBox meeting = jewelry.Meeting(g->TakeDrawnBox());
+    for (const DrawnBox& part : DrawPanels(g))
+        meeting.Add(jewelry.Meeting(part));
+    return meeting;
+}
+
 void GameBoard::DrawJewelry(Graphics* g) const
 {
-    g->BeginStillLayer(mJewelryLayer);
-    mPuzzle.DrawJewelry(g, kNoDarkness, true, kOwnAlpha, 0, 0, 1, false);
-    g->EndStillLayer();
+    DrawStillJewelry(g, mPuzzle, mJewelryLayer);
     mPuzzle.DrawAdd(g, kNoDarkness, true, kOwnAlpha);
 }
 

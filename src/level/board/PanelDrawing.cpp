@@ -102,16 +102,22 @@ void GameBoard::Draw3DBG(Graphics* g)
         DrawHeart(g, place);
 }
 
-void GameBoard::DrawPanels(Graphics* g) const
+std::array<DrawnBox, 3> GameBoard::DrawPanels(Graphics* g) const
 {
+    std::array<DrawnBox, 3> parts;
+    g->TakeDrawnBox();
     SetPen(g, FONT_AURIOL12, kBlack);
     DrawInfo(g, 729, 459, 466);
+    parts[0] = g->TakeDrawnBox();
 
     const int barWidth = static_cast<int>(std::min<float>(ProgressBarWidth(), IMAGE_UI_PROGRESSBAR_FILL->GetWidth()));
     if (barWidth > 0)
         g->DrawImage(IMAGE_UI_PROGRESSBAR_FILL, 152, 60, FRect(0, 0, barWidth, 23));
     g->DrawImage(IMAGE_UI_PROGRESSBAR, 152, 60);
+    parts[1] = g->TakeDrawnBox();
     DrawPurse(g);
+    parts[2] = g->TakeDrawnBox();
+    return parts;
 }
 
 // In the current pen: the name above the value, or alone on a line of its own.

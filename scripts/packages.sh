@@ -13,6 +13,8 @@ PLAY_PACKAGES=(
 
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev clang-format clang-tidy default-jdk-headless xvfb xauth xdotool strace
+    # Screenshots of the game's window under Xvfb, to compare screens by eye
+    imagemagick
 )
 
 FUZZ_PACKAGES=(clang libclang-rt-dev)

@@ -52,6 +52,21 @@ constexpr char kFragmentShader[] = R"(
         gl_FragColor = vec4(color.rgb * mix(1.0, color.a, blend.x), color.a * blend.y);
     })";
 
+// For runs that neither tint nor premultiply, such as a kept picture shown as it is: software GL pays for every step of
+// a shader at every pixel, and this one only samples.
+constexpr char kCopyShader[] = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 uv;
+    void main()
+    {
+        gl_FragColor = texture2D(picture, uv);
+    })";
+
 void AttachShader(GLuint program, GLenum kind, const char* source)
 {
     const GLuint shader = glCreateShader(kind);
@@ -61,11 +76,11 @@ void AttachShader(GLuint program, GLenum kind, const char* source)
     glDeleteShader(shader);
 }
 
-GLuint BuildProgram()
+GLuint BuildProgram(const char* fragmentShader)
 {
     const GLuint program = glCreateProgram();
     AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexCoord, "texCoord");
     glBindAttribLocation(program, kColor, "color");
@@ -73,6 +88,8 @@ GLuint BuildProgram()
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked)
+        glDeleteProgram(program);
     return linked ? program : 0;
 }
 
@@ -98,6 +115,7 @@ void SetGlPixels(int width, int height, const void* rgba)
 }
 
 constexpr BlendFunction kPremultiplied{BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+constexpr BlendFunction kReplace{BlendFactor::One, BlendFactor::Zero};
 
 bool SameView(const Viewport& one, const Viewport& other)
 {
@@ -158,7 +176,8 @@ private:
     std::weak_ptr<Bound> mBound;
 };
 
-GlRenderer::GlRenderer(const Files& files) : mFiles(files), mProgram(BuildProgram())
+GlRenderer::GlRenderer(const Files& files)
+    : mFiles(files), mPrograms{{{BuildProgram(kFragmentShader)}, {BuildProgram(kCopyShader)}}}
 {
     if (!IsReady())
         return;
@@ -170,8 +189,9 @@ GlRenderer::GlRenderer(const Files& files) : mFiles(files), mProgram(BuildProgra
 
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     mSoftware = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
-    glUseProgram(mProgram);
-    mTransformLocation = glGetUniformLocation(mProgram, "transform");
+    for (Program& program : mPrograms)
+        program.transform = glGetUniformLocation(program.name, "transform");
+    UseProgram(Shading::Full);
     for (const Attribute attribute : {kPosition, kTexCoord, kColor, kBlending})
         glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
@@ -187,7 +207,8 @@ GlRenderer::~GlRenderer()
     mHeldRuns.clear();
     EmptyCache();
     mWhite.reset();
-    glDeleteProgram(mProgram);
+    for (const Program& program : mPrograms)
+        glDeleteProgram(program.name);
 }
 
 void GlRenderer::BeginFrame(const Viewport& viewport)
@@ -358,9 +379,28 @@ void GlRenderer::Flush()
     mRun.target.reset();
 }
 
+// The copy shader gives what the full one gives for white vertices that ask for no premultiplying and full cover.
+GlRenderer::Shading GlRenderer::ShadingOf(const Run& run)
+{
+    const bool copies = std::ranges::all_of(run.vertices, [](const GlVertex& vertex) {
+        return vertex.plain.color == Color{} && vertex.premultiply == 0 && vertex.cover == 255;
+    });
+    return copies ? Shading::Copy : Shading::Full;
+}
+
+void GlRenderer::UseProgram(Shading shading)
+{
+    if (mBound->program != shading || !mBound->programChosen) {
+        mBound->program = shading;
+        mBound->programChosen = true;
+        glUseProgram(mPrograms[size_t(shading)].name);
+    }
+}
+
 void GlRenderer::Submit(const Run& run, const Texture* target, const Viewport& view)
 {
     BindTexture(*run.texture);
+    UseProgram(ShadingOf(run));
     ApplyState(run.state, target, view);
     const GlVertex& first = run.vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.plain.x);
@@ -509,6 +549,12 @@ void GlRenderer::ApplyState(const RenderState& wanted, const Texture* target, co
 
     RenderState& bound = mBound->state;
     if (bound.colorBlend != wanted.colorBlend || bound.alphaBlend != wanted.alphaBlend) {
+        // Replacing is what no blending gives, and software GL then reads nothing back.
+        const auto replaced = [](const RenderState& state) {
+            return state.colorBlend == kReplace && state.alphaBlend == kReplace;
+        };
+        if (replaced(bound) != replaced(wanted))
+            (replaced(wanted) ? glDisable : glEnable)(GL_BLEND);
         bound.colorBlend = wanted.colorBlend;
         bound.alphaBlend = wanted.alphaBlend;
         SetGlBlend(bound);
@@ -517,10 +563,11 @@ void GlRenderer::ApplyState(const RenderState& wanted, const Texture* target, co
     ApplyScissor(wanted.scissorTest, wanted.scissorTest ? view.ToWindow(wanted.scissorBox) : Box{});
 
     const Matrix projection{2.0f / float(view.picture.width), 0, 0, 2.0f / float(view.picture.height), -1, -1};
-    if (const Matrix m = projection * wanted.modelView; bound.modelView != m) {
-        bound.modelView = m;
+    Program& program = mPrograms[size_t(mBound->program)];
+    if (const Matrix m = projection * wanted.modelView; program.loaded != m) {
+        program.loaded = m;
         const std::array<GLfloat, 9> columns{m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
-        glUniformMatrix3fv(mTransformLocation, 1, GL_FALSE, columns.data());
+        glUniformMatrix3fv(program.transform, 1, GL_FALSE, columns.data());
     }
 }
 

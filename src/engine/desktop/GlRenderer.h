@@ -10,6 +10,8 @@
 // as long as they stay the same. As both blend modes are premultiplied there, the picture blends as its runs would.
 // Software GL finishes all that a frame has drawn so far before it draws from a texture that has been a render
 // target, which stalls the frame; so the picture is painted on a render target and then copied into a plain texture.
+// A picture shown as it is takes a shader that only samples, and one that replaces what lies under it is drawn without
+// blending, which spares software GL from reading the window back.
 //
 // Software GL also keeps each batch of drawing, with a reference to every texture that it read, until it needs that
 // batch again, and it starts a new batch whenever drawing moves to another framebuffer before the last batch has been
@@ -23,6 +25,10 @@
 #include "engine/desktop/Pixels.h"
 #include "engine/desktop/Viewport.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace engine {
 
 class GlRenderer : public Renderer {
@@ -30,8 +36,11 @@ public:
     explicit GlRenderer(const Files& files);
     ~GlRenderer() override;
 
-    // False when the driver refused the shader.
-    bool IsReady() const { return mProgram != 0; }
+    // False when the driver refused a shader.
+    bool IsReady() const
+    {
+        return std::ranges::all_of(mPrograms, [](const Program& program) { return program.name != 0; });
+    }
 
     // Clears the window to black and resets the state.
     void BeginFrame(const Viewport& viewport);
@@ -72,12 +81,21 @@ private:
     };
     struct KeptLayer;
 
+    enum class Shading { Full, Copy };
+    struct Program {
+        unsigned name = 0;
+        int transform = -1;
+        std::optional<Matrix> loaded; // the transform that it holds
+    };
+
     std::shared_ptr<Texture> CreateTexture(const std::string& path) override;
     void ClearTarget() override;
 
     std::shared_ptr<GlTexture> MakeTexture(int width, int height, const void* rgba);
     void BindFramebuffer(const Texture* target);
     void ApplyState(const RenderState& wanted, const Texture* target, const Viewport& view);
+    static Shading ShadingOf(const Run& run);
+    void UseProgram(Shading shading);
     void Submit(const Run& run, const Texture* target, const Viewport& view);
     // Lets the held runs go to GL as they are, and keeps no picture of them this frame.
     void ReleaseLayer();
@@ -95,8 +113,7 @@ private:
 
     const Files& mFiles;
     Viewport mViewport;
-    unsigned mProgram = 0;
-    int mTransformLocation = -1;
+    std::array<Program, 2> mPrograms;
     bool mSoftware = false; // the driver rasterises on the processor
     std::shared_ptr<GlTexture> mWhite;
     std::vector<std::weak_ptr<GlTexture>> mDecoding;
@@ -111,6 +128,8 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned painted = 0; // the framebuffer of the last draw or clear
+        Shading program = Shading::Full;
+        bool programChosen = false;
         Box viewport;
         RenderState state;
     };

@@ -121,6 +121,27 @@ void OpenOverTitle(int button)
     GameDriver::Top<MainMenu>()->ButtonDepress(button);
 }
 
+// The title's panel leaves out the middles of its pictures, which don't show: while it grows in, as it breathes and as
+// its glow comes and goes, it must look as it does drawn whole.
+TEST(TitlePanel, LooksAsDrawnWhole)
+{
+    GameDriver game{{.drawEveryFrame = false, .realGl = true}};
+    ASSERT_TRUE(game.Start());
+    game.Frame();
+    auto* menu = GameDriver::Top<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    for (int check = 0; check < 40; ++check) {
+        game.Frames(check < 10 ? 3 : 23);
+        const auto drawn = [&](bool whole) {
+            menu->mDrawWholePanel = whole;
+            game.Draw();
+            return game.ReadPixels();
+        };
+        const engine::Pixels partly = drawn(false);
+        ASSERT_EQ(CountDifferences(partly, drawn(true)), 0) << "check " << check;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, StillLayers,
     testing::Values(

@@ -8,6 +8,8 @@
 #include "shell/PlayerProfile.h"
 #include "shell/Resources.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kGroundY = 505;
@@ -28,6 +30,29 @@ void WriteWelcome(Graphics* g, const std::string& name, int left)
     FONT_AURIOL12->SetTemporaryScale(line.scale);
     WriteWrapped(g, line.text, left, nameTop, kWelcomeWidth, ALIGN_CENTER);
     FONT_AURIOL12->RestoreScale();
+}
+
+// The middles of the panel's pictures, in their own pixels, which need no drawing: the frame's lies under the inner
+// frame once that is opaque, and the glow's is clear. Each keeps two pixels from the edge of what covers it or from
+// the glow's first colour, for the filtering of a scaled picture; software GL pays for every pixel of a picture, clear
+// or covered.
+constexpr FRect kFrameUnderInnerFrame{50, 60, 240, 240};
+constexpr FRect kClearOfGlow{55, 74, 230, 231};
+
+// A picture scaled about its centre, without a rectangle of it, as four bands around that.
+void DrawScaledAround(Graphics* g, const PCImage* picture, float x, float y, float scale, FRect hole)
+{
+    const auto width = float(picture->GetWidth()), height = float(picture->GetHeight());
+    const float right = hole.x + hole.width, bottom = hole.y + hole.height;
+    const FRect bands[]{{0, 0, width, hole.y},
+                        {0, bottom, width, height - bottom},
+                        {0, hole.y, hole.x, hole.height},
+                        {right, hole.y, width - right, hole.height}};
+    for (const FRect& band : bands) {
+        const float fromCentreX = band.x + band.width / 2 - width / 2;
+        const float fromCentreY = band.y + band.height / 2 - height / 2;
+        g->DrawImageScaledF(picture, x, y, scale, scale, band, -fromCentreX, -fromCentreY);
+    }
 }
 
 void DrawRunningWater(Graphics* g, float offset)
@@ -86,15 +111,18 @@ void MainMenu::DrawScenery(Graphics* g)
 
 void MainMenu::DrawFrame(Graphics* g) const
 {
-    const auto drawScaled = [&](PCImage* picture) {
-        g->DrawImageScaledF(picture, mFrameX, mFrameY, mFrameScale, mFrameScale, 0, 0);
+    const auto drawScaled = [&](PCImage* picture, std::optional<FRect> hole) {
+        if (hole && !mDrawWholePanel)
+            DrawScaledAround(g, picture, mFrameX, mFrameY, mFrameScale, *hole);
+        else
+            g->DrawImageScaledF(picture, mFrameX, mFrameY, mFrameScale, mFrameScale, 0, 0);
     };
     const Tinted fading(g, 255, 255, 255, static_cast<int>(mFrameAlpha));
-    drawScaled(MAINMENU_FRAME);
-    drawScaled(MAINMENU_INNER_FRAME);
+    drawScaled(MAINMENU_FRAME, mFrameAlpha == 255 ? std::optional(kFrameUnderInnerFrame) : std::nullopt);
+    drawScaled(MAINMENU_INNER_FRAME, std::nullopt);
     if (mIntroDone)
         SetInk(g, {255, 227, 131}, static_cast<int>(mGlowAlpha));
-    drawScaled(MAINMENU_FRAME_GLOW);
+    drawScaled(MAINMENU_FRAME_GLOW, kClearOfGlow);
 }
 
 FittedName MainMenu::WelcomeNameLine(const std::string& name)

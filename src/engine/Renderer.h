@@ -65,6 +65,9 @@ struct RenderState {
     bool scissorTest = false;
     Box scissorBox;
     Matrix modelView;
+    // The colours of draws are darkened to this, out of 255, and what they add up to stops there, as if a veil lay over
+    // them.
+    std::uint8_t shade = 255;
     bool operator==(const RenderState&) const = default;
 };
 
@@ -103,6 +106,7 @@ public:
         mState.alphaBlend = alpha;
     }
     void SetAlphaWrites(bool on) { mState.writeAlpha = on; }
+    void SetShade(std::uint8_t shade) { mState.shade = shade; }
     void SetScissorTest(bool on) { mState.scissorTest = on; }
     // A negative size lets nothing through.
     void SetScissorBox(Box box) { mState.scissorBox = box; }

@@ -38,6 +38,9 @@ public:
     // What a see-through board lays over the boards below it and changes seldom, such as a veil that darkens them.
     // It is drawn with them, before Draw.
     virtual void DrawVeil(Graphics*) const {}
+    // How much a plain black veil darkens, out of 255, or 0 for none or for one of another kind. Boards below that move
+    // are then drawn darker instead, which spares drawing a veil across the screen every frame.
+    virtual int VeilDarkness() const { return 0; }
 
     virtual void TouchBegan(int x, int y, TouchID touchId);
     virtual void TouchMoved(int x, int y, TouchID touchId);

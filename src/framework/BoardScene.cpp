@@ -11,6 +11,7 @@
 #include "platform/Downloads.h"
 #include "platform/RateManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -177,10 +178,26 @@ void BoardScene::drawBelow(const Board& above)
             break;
     }
     Graphics* g = graphics.get();
+    if (const int darkness = std::clamp(above.VeilDarkness(), 0, 255); !still && darkness > 0) {
+        mBelowLayer.kept.reset();
+        drawShaded(darkness);
+        return;
+    }
     g->BeginStillLayer(mBelowLayer, still);
     drawFrom(stack.Head());
     above.DrawVeil(g);
     g->EndStillLayer();
+}
+
+void BoardScene::drawShaded(int darkness)
+{
+    engine::Renderer& renderer = engine::Get().GetRenderer();
+    const std::uint8_t outer = renderer.State().shade;
+    graphics->FlushQuads();
+    renderer.SetShade(std::uint8_t(outer * (255 - darkness) / 255));
+    drawFrom(stack.Head());
+    graphics->FlushQuads();
+    renderer.SetShade(outer);
 }
 
 // Draws a stacked board over whatever shows through it.

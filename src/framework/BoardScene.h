@@ -73,6 +73,7 @@ private:
     void updateStack(float step);
     void drainDeleteQueue();
     void drawBelow(const Board& above);
+    void drawShaded(int darkness);
     void drawFrom(const LinkedList<Board*>::Node* stacked);
     void measureFrameRate();
     void routeTouch(TouchPhase phase, const engine::Touch& touch);

@@ -159,7 +159,14 @@ void ScrollDialog::DrawVeil(Graphics* g) const
     if (!mDim)
         return;
     g->ClearClipRect();
-    g->SetColor(0, 0, 0, mFadeDim ? static_cast<int>(mOpen * kDimAlpha) : kDimAlpha);
+    g->SetColor(0, 0, 0, VeilDarkness());
     g->FillRect(0, 0, GetWidth(), GetHeight());
     SetInk(g, kWhite);
+}
+
+int ScrollDialog::VeilDarkness() const
+{
+    if (!mDim)
+        return 0;
+    return mFadeDim ? static_cast<int>(mOpen * kDimAlpha) : kDimAlpha;
 }

@@ -16,6 +16,7 @@ public:
     Board* UpdateF(float step) override;
     void Draw(Graphics* g) override;
     void DrawVeil(Graphics* g) const override;
+    int VeilDarkness() const override;
     void BackButtonPressed() override;
 
     virtual void Update() {}

@@ -121,6 +121,51 @@ void OpenOverTitle(int button)
     GameDriver::Top<MainMenu>()->ButtonDepress(button);
 }
 
+// A see-through board over the title, which goes on moving below it, that darkens it either as the scene does or under
+// a veil of its own. Gold that adds up to white must stop at the veil's shade.
+class Darkening : public Board {
+public:
+    static constexpr int kDarkness = 96;
+
+    Darkening() { mSeeThrough = true; }
+    int VeilDarkness() const override { return mVeil ? 0 : kDarkness; }
+    void Draw(Graphics* g) override
+    {
+        if (!mVeil)
+            return;
+        g->SetColor(0, 0, 0, kDarkness);
+        g->FillRect(0, 0, GetWidth(), GetHeight());
+    }
+
+    bool mVeil = false;
+};
+
+TEST(DarkenedBoards, LookAsUnderAVeil)
+{
+    GameDriver game{{.drawEveryFrame = false, .realGl = true}};
+    ASSERT_TRUE(game.Start());
+    ASSERT_NE(GameDriver::Top<MainMenu>(), nullptr);
+    auto* over = new Darkening;
+    Board::PushBoard();
+    Board::SetBoard(over, false);
+    for (int check = 0; check < 8; ++check) {
+        game.Frames(37);
+        const auto drawn = [&](bool veil) {
+            over->mVeil = veil;
+            game.Draw();
+            return game.ReadPixels();
+        };
+        const engine::Pixels veiled = drawn(true);
+        ASSERT_EQ(CountDifferences(drawn(false), veiled), 0) << "check " << check;
+    }
+    over->mVeil = false;
+    game.Draw();
+    const engine::Pixels darkened = game.ReadPixels();
+    Board::PopBoard(0, true);
+    game.Draw();
+    EXPECT_GT(CountDifferences(darkened, game.ReadPixels()), 100'000) << "the darkening shows";
+}
+
 // The title's panel leaves out the middles of its pictures, which don't show: while it grows in, as it breathes and as
 // its glow comes and goes, it must look as it does drawn whole.
 TEST(TitlePanel, LooksAsDrawnWhole)

@@ -3,6 +3,7 @@
 #include "engine/desktop/Surface.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
@@ -189,6 +190,8 @@ GlRenderer::GlRenderer(const Files& files)
 
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     mSoftware = renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"));
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    mCanCap = extensions && std::strstr(extensions, "GL_EXT_blend_minmax");
     for (Program& program : mPrograms)
         program.transform = glGetUniformLocation(program.name, "transform");
     UseProgram(Shading::Full);
@@ -354,8 +357,13 @@ void GlRenderer::DrawTriangles(const Texture* texture, std::span<const Vertex> v
         mRun.state = state;
     }
     const auto flag = [](bool on) { return std::uint8_t(on ? 255 : 0); };
+    const auto shaded = [shade = state.shade](Vertex vertex) {
+        for (std::uint8_t* channel : {&vertex.color.r, &vertex.color.g, &vertex.color.b})
+            *channel = std::uint8_t((*channel * shade + 127) / 255);
+        return vertex;
+    };
     for (const Vertex& vertex : vertices)
-        mRun.vertices.push_back({vertex, flag(premultiply), flag(!(premultiply && additive))});
+        mRun.vertices.push_back({shaded(vertex), flag(premultiply), flag(!(premultiply && additive))});
 }
 
 void GlRenderer::Flush()
@@ -409,6 +417,30 @@ void GlRenderer::Submit(const Run& run, const Texture* target, const Viewport& v
     glVertexAttribPointer(kBlending, 2, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.premultiply);
     WillPaint();
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(run.vertices.size()));
+    // A premultiplied run adds where its shader gives no alpha.
+    const bool adds = run.state.colorBlend.destination == BlendFactor::One || first.cover == 0;
+    if (run.state.shade != 255 && adds)
+        CapAtShade(run, target, view);
+}
+
+// Under a veil, what is drawn adds up to white at most, which the veil darkens to its shade. Drawn darker instead, it
+// would add up to more than that shade, so the pixels that it touched are brought back to it.
+void GlRenderer::CapAtShade(const Run& run, const Texture* target, const Viewport& view)
+{
+    if (!mCanCap)
+        return;
+    Run cap{.texture = mWhite, .state = run.state};
+    cap.state.shade = 255;
+    const Color shade{run.state.shade, run.state.shade, run.state.shade, 255};
+    for (GlVertex vertex : run.vertices) {
+        vertex.plain.color = shade;
+        vertex.premultiply = 0;
+        vertex.cover = 255;
+        cap.vertices.push_back(vertex);
+    }
+    glBlendEquation(GL_MIN_EXT);
+    Submit(cap, target, view);
+    glBlendEquation(GL_FUNC_ADD);
 }
 
 void GlRenderer::BeginLayer(Layer& layer)

@@ -97,6 +97,7 @@ private:
     static Shading ShadingOf(const Run& run);
     void UseProgram(Shading shading);
     void Submit(const Run& run, const Texture* target, const Viewport& view);
+    void CapAtShade(const Run& run, const Texture* target, const Viewport& view);
     // Lets the held runs go to GL as they are, and keeps no picture of them this frame.
     void ReleaseLayer();
     static bool CanKeep(const Run& run);
@@ -115,6 +116,7 @@ private:
     Viewport mViewport;
     std::array<Program, 2> mPrograms;
     bool mSoftware = false; // the driver rasterises on the processor
+    bool mCanCap = false;   // it blends to the lesser of two colours
     std::shared_ptr<GlTexture> mWhite;
     std::vector<std::weak_ptr<GlTexture>> mDecoding;
     DecoderPool mDecoders{kDecoderThreads};

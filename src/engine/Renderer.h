@@ -68,6 +68,8 @@ struct RenderState {
     // The colours of draws are darkened to this, out of 255, and what they add up to stops there, as if a veil lay over
     // them.
     std::uint8_t shade = 255;
+    // Window pixels that later draws cover with opaque ones, which the window's draws may leave out.
+    Box hidden;
     bool operator==(const RenderState&) const = default;
 };
 
@@ -107,6 +109,8 @@ public:
     }
     void SetAlphaWrites(bool on) { mState.writeAlpha = on; }
     void SetShade(std::uint8_t shade) { mState.shade = shade; }
+    // In the same units as the scissor box; an empty box hides nothing.
+    void SetHidden(Box box) { mState.hidden = box; }
     void SetScissorTest(bool on) { mState.scissorTest = on; }
     // A negative size lets nothing through.
     void SetScissorBox(Box box) { mState.scissorBox = box; }

@@ -5,10 +5,12 @@
 // handler may replace its own board and go on using its members.
 #pragma once
 
+#include "framework/FRect.h"
 #include "framework/VirtualCanvas.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -41,6 +43,9 @@ public:
     // How much a plain black veil darkens, out of 255, or 0 for none or for one of another kind. Boards below that move
     // are then drawn darker instead, which spares drawing a veil across the screen every frame.
     virtual int VeilDarkness() const { return 0; }
+    // A part of the canvas that the board covers with opaque pixels as it is drawn now, which the boards below may
+    // leave out.
+    virtual std::optional<FRect> CoversBelow() const { return std::nullopt; }
 
     virtual void TouchBegan(int x, int y, TouchID touchId);
     virtual void TouchMoved(int x, int y, TouchID touchId);

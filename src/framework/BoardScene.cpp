@@ -12,6 +12,7 @@
 #include "platform/RateManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -170,6 +171,7 @@ void BoardScene::draw()
 // without blending.
 void BoardScene::drawBelow(const Board& above)
 {
+    const Hiding hiding(*graphics, above.CoversBelow());
     bool still = true;
     for (const auto* stacked = stack.Head(); stacked; stacked = stacked->next) {
         if (stacked->item && stacked->item->mMovesWhileCovered)
@@ -198,6 +200,28 @@ void BoardScene::drawShaded(int darkness)
     drawFrom(stack.Head());
     graphics->FlushQuads();
     renderer.SetShade(outer);
+}
+
+// Whole window pixels inside a part of the canvas.
+BoardScene::Hiding::Hiding(Graphics& g, std::optional<FRect> covered) : mGraphics(g)
+{
+    engine::Box box;
+    if (covered) {
+        const float top = float(Board::GetRealHeight()) - g.GetDisplayScaleY() * covered->y;
+        const float bottom = top - g.GetDisplayScaleY() * covered->height;
+        const auto left = int(std::ceil(g.GetDisplayScaleX() * covered->x));
+        const auto right = int(std::floor(g.GetDisplayScaleX() * (covered->x + covered->width)));
+        const auto low = int(std::ceil(bottom)), high = int(std::floor(top));
+        box = {left, low, std::max(right - left, 0), std::max(high - low, 0)};
+    }
+    g.FlushQuads();
+    engine::Get().GetRenderer().SetHidden(box);
+}
+
+BoardScene::Hiding::~Hiding()
+{
+    mGraphics.FlushQuads();
+    engine::Get().GetRenderer().SetHidden({});
 }
 
 // Draws a stacked board over whatever shows through it.

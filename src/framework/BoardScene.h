@@ -72,6 +72,18 @@ private:
     bool updateDialog(float step);
     void updateStack(float step);
     void drainDeleteQueue();
+    // While the boards below one are drawn, what it covers is left out.
+    class Hiding {
+    public:
+        Hiding(Graphics& g, std::optional<FRect> covered);
+        ~Hiding();
+        Hiding(const Hiding&) = delete;
+        Hiding& operator=(const Hiding&) = delete;
+
+    private:
+        Graphics& mGraphics;
+    };
+
     void drawBelow(const Board& above);
     void drawShaded(int darkness);
     void drawFrom(const LinkedList<Board*>::Node* stacked);

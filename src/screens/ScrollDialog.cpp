@@ -18,6 +18,7 @@ constexpr int kParchmentX = 44;
 struct ScrollLook {
     int x, y, width, height;
     PCImage*& parchment;
+    FRect opaque; // of the parchment, in its own pixels
     PCImage*& topCap;
     PCImage*& bottomCap;
     int parchmentY;
@@ -25,10 +26,12 @@ struct ScrollLook {
     int bottomCapX, bottomCapY;
 };
 
-const ScrollLook kStandardLook{150, 125, 500, 349, STANDARD_DIALOG, STANDARD_DIALOG_TOP, STANDARD_DIALOG_BOTTOM, 40,
-                               48,  256, 31,  290};
-const ScrollLook kLargeLook{98,  9,   603, 581, DIALOG_LARGE_SCROLL, DIALOG_LARGE_TOP, DIALOG_LARGE_BOTTOM, 53,
-                            100, 383, 39,  435};
+const ScrollLook kStandardLook{
+    150, 125, 500, 349, STANDARD_DIALOG, {45, 2, 324, 263}, STANDARD_DIALOG_TOP, STANDARD_DIALOG_BOTTOM, 40,
+    48,  256, 31,  290};
+const ScrollLook kLargeLook{
+    98,  9,   603, 581, DIALOG_LARGE_SCROLL, {47, 17, 416, 413}, DIALOG_LARGE_TOP, DIALOG_LARGE_BOTTOM, 53,
+    100, 383, 39,  435};
 
 } // namespace
 
@@ -162,6 +165,15 @@ void ScrollDialog::DrawVeil(Graphics* g) const
     g->SetColor(0, 0, 0, VeilDarkness());
     g->FillRect(0, 0, GetWidth(), GetHeight());
     SetInk(g, kWhite);
+}
+
+// The parchment, once the scroll is open, two pixels in from its opaque part so that no edge of it shows through.
+std::optional<FRect> ScrollDialog::CoversBelow() const
+{
+    if (mState != State::Open || mOpen < 1 || !mCoverBelow)
+        return std::nullopt;
+    const ScrollLook& look = mSize == Size::Large ? kLargeLook : kStandardLook;
+    return look.opaque.Moved(float(mX + kParchmentX), float(mY + look.parchmentY)).Inset(2);
 }
 
 int ScrollDialog::VeilDarkness() const

@@ -17,6 +17,7 @@ public:
     void Draw(Graphics* g) override;
     void DrawVeil(Graphics* g) const override;
     int VeilDarkness() const override;
+    std::optional<FRect> CoversBelow() const override;
     void BackButtonPressed() override;
 
     virtual void Update() {}
@@ -34,6 +35,7 @@ public:
     bool mFadeDim;   // let the darkening follow the scroll
     float mOpen = 0; // 0 rolled up, 1 unrolled
     State mState = State::Opening;
+    bool mCoverBelow = true; // else the boards below draw even where the open scroll covers them
     // The scroll as drawn, which stays the same while it is open and nothing on it moves.
     engine::Layer mLayer;
 

@@ -113,6 +113,13 @@ TEST_P(StillLayers, EveryFrameLooksAsDrawnAfresh)
         mGame.Draw();
         const auto [shown, afresh] = ShownAndAfresh(layers);
         ASSERT_EQ(CountDifferences(shown, afresh), 0) << "check " << check;
+        // The boards below an open scroll leave out what its parchment covers, which must not show.
+        if (auto* scroll = GameDriver::Top<ScrollDialog>()) {
+            scroll->mCoverBelow = false;
+            mGame.Draw();
+            scroll->mCoverBelow = true;
+            ASSERT_EQ(CountDifferences(shown, mGame.ReadPixels()), 0) << "check " << check << " drawn whole below";
+        }
     }
 }
 

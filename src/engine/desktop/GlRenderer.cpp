@@ -124,6 +124,65 @@ bool SameView(const Viewport& one, const Viewport& other)
     return one.box == other.box && same(one.picture, other.picture) && same(one.window, other.window);
 }
 
+// An upright rectangle of one colour, as two triangles that share the corners 0 and 2, where only its place may be
+// scaled and moved.
+bool IsUprightRectangle(std::span<const GlRenderer::GlVertex, 6> quad, const Matrix& place)
+{
+    const Vertex &a = quad[0].plain, &b = quad[1].plain, &c = quad[2].plain, &d = quad[5].plain;
+    return place.b == 0 && place.c == 0 && quad[0] == quad[3] && quad[2] == quad[4] && a.y == b.y && b.x == c.x &&
+           c.y == d.y && d.x == a.x && a.u == d.u && b.u == c.u && a.v == b.v && c.v == d.v && a.color == b.color &&
+           a.color == c.color && a.color == d.color;
+}
+
+// The rectangles of a run without the part that lies in the hidden box, each cut into at most four bands around it.
+// Whatever else the run holds stays whole.
+std::vector<GlRenderer::GlVertex> LeaveOut(const std::vector<GlRenderer::GlVertex>& vertices, const Matrix& place,
+                                           Box hidden)
+{
+    const auto hx0 = float(hidden.x), hy0 = float(hidden.y);
+    const auto hx1 = float(hidden.x + hidden.width), hy1 = float(hidden.y + hidden.height);
+    std::vector<GlRenderer::GlVertex> kept;
+    kept.reserve(vertices.size());
+    size_t i = 0;
+    for (; i + 6 <= vertices.size(); i += 6) {
+        const std::span<const GlRenderer::GlVertex, 6> quad(&vertices[i], 6);
+        const Point from = place.Apply({quad[0].plain.x, quad[0].plain.y});
+        const Point to = place.Apply({quad[2].plain.x, quad[2].plain.y});
+        const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
+        const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
+        if (!IsUprightRectangle(quad, place) || from.x == to.x || from.y == to.y || hx0 >= x1 || hx1 <= x0 ||
+            hy0 >= y1 || hy1 <= y0) {
+            kept.insert(kept.end(), quad.begin(), quad.end());
+            continue;
+        }
+        // A corner in window pixels, with what lies there in the quad's own terms.
+        const auto at = [&](float x, float y) {
+            const float s = (x - from.x) / (to.x - from.x), t = (y - from.y) / (to.y - from.y);
+            GlRenderer::GlVertex vertex = quad[0];
+            const Vertex &a = quad[0].plain, &c = quad[2].plain;
+            vertex.plain.x = s == 1 ? c.x : a.x + s * (c.x - a.x);
+            vertex.plain.y = t == 1 ? c.y : a.y + t * (c.y - a.y);
+            vertex.plain.u = s == 1 ? c.u : a.u + s * (c.u - a.u);
+            vertex.plain.v = t == 1 ? c.v : a.v + t * (c.v - a.v);
+            return vertex;
+        };
+        const auto band = [&](float left, float bottom, float right, float top) {
+            if (right <= left || top <= bottom)
+                return;
+            for (const auto& [x, y] :
+                 {std::pair{left, bottom}, {right, bottom}, {right, top}, {left, bottom}, {right, top}, {left, top}})
+                kept.push_back(at(x, y));
+        };
+        const float middleBottom = std::max(y0, hy0), middleTop = std::min(y1, hy1);
+        band(x0, y0, x1, middleBottom);
+        band(x0, middleTop, x1, y1);
+        band(x0, middleBottom, std::min(x1, hx0), middleTop);
+        band(std::max(x0, hx1), middleBottom, x1, middleTop);
+    }
+    kept.insert(kept.end(), vertices.begin() + std::ptrdiff_t(i), vertices.end());
+    return kept;
+}
+
 Pixels ReadFramebuffer(Size size)
 {
     Pixels pixels(size.width, size.height);
@@ -407,6 +466,14 @@ void GlRenderer::UseProgram(Shading shading)
 
 void GlRenderer::Submit(const Run& run, const Texture* target, const Viewport& view)
 {
+    if (const Box& hidden = run.state.hidden; !target && hidden.width > 0 && hidden.height > 0) {
+        Run shown{.texture = run.texture, .state = run.state};
+        shown.state.hidden = {};
+        shown.vertices = LeaveOut(run.vertices, run.state.modelView, hidden);
+        if (!shown.vertices.empty())
+            Submit(shown, target, view);
+        return;
+    }
     BindTexture(*run.texture);
     UseProgram(ShadingOf(run));
     ApplyState(run.state, target, view);
@@ -556,7 +623,7 @@ void GlRenderer::ShowLayer(const KeptLayer& kept)
     const auto corner = [](float x, float y, float u, float v) { return GlVertex{{x, y, u, v, Color{}}}; };
     using enum BlendFactor;
     const BlendFunction blend = kept.opaque ? BlendFunction{One, Zero} : kPremultiplied;
-    Run run{.texture = kept.picture, .state = {.colorBlend = blend, .alphaBlend = blend}};
+    Run run{.texture = kept.picture, .state = {.colorBlend = blend, .alphaBlend = blend, .hidden = State().hidden}};
     run.vertices = {corner(left, bottom, 0, 0), corner(right, bottom, 1, 0), corner(right, top, 1, 1),
                     corner(left, bottom, 0, 0), corner(right, top, 1, 1),    corner(left, top, 0, 1)};
     Submit(run, nullptr, mViewport);

@@ -58,16 +58,17 @@ public:
     void BeginLayer(Layer& layer) override;
     void EndLayer() override;
 
-private:
-    static constexpr int kDecoderThreads = 4;
-    class GlTexture;
-
+    // A vertex as the shaders take it.
     struct GlVertex {
         Vertex plain;
         std::uint8_t premultiply = 0; // 255: the shader multiplies the colour by the alpha
         std::uint8_t cover = 255;     // 0: the shader gives no alpha, so that the colour is added
         bool operator==(const GlVertex&) const = default;
     };
+
+private:
+    static constexpr int kDecoderThreads = 4;
+    class GlTexture;
 
     // Triangles that can go to GL in one call.
     struct Run {

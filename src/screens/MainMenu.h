@@ -77,7 +77,7 @@ public:
     float mTitleX = 400;
     float mTitleY = 85;
     float mWaterOffset = 0;
-    bool mDrawWholePanel = false; // else the parts of its pictures that don't show are left out
+    bool mDrawWhole = false; // else the parts of the panel's and the title's pictures that don't show are left out
 
     // Particles
     BRAnimation mGoldDustAnimation;

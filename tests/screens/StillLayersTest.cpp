@@ -173,9 +173,10 @@ TEST(DarkenedBoards, LookAsUnderAVeil)
     EXPECT_GT(CountDifferences(darkened, game.ReadPixels()), 100'000) << "the darkening shows";
 }
 
-// The title's panel leaves out the middles of its pictures, which don't show: while it grows in, as it breathes and as
-// its glow comes and goes, it must look as it does drawn whole.
-TEST(TitlePanel, LooksAsDrawnWhole)
+// The title leaves out the parts of its pictures that don't show, the middles of the panel's and the clear margin of
+// the lettering's: while they grow in, as the panel breathes, its glow comes and goes and the lettering shines, it must
+// look as it does drawn whole.
+TEST(TitlePictures, LookAsDrawnWhole)
 {
     GameDriver game{{.drawEveryFrame = false, .realGl = true}};
     ASSERT_TRUE(game.Start());
@@ -185,7 +186,7 @@ TEST(TitlePanel, LooksAsDrawnWhole)
     for (int check = 0; check < 40; ++check) {
         game.Frames(check < 10 ? 3 : 23);
         const auto drawn = [&](bool whole) {
-            menu->mDrawWholePanel = whole;
+            menu->mDrawWhole = whole;
             game.Draw();
             return game.ReadPixels();
         };

@@ -38,6 +38,16 @@ void WriteWelcome(Graphics* g, const std::string& name, int left)
 // or covered.
 constexpr FRect kFrameUnderInnerFrame{50, 60, 240, 240};
 constexpr FRect kClearOfGlow{55, 74, 230, 231};
+// What the title's picture shows, with a clear pixel around it.
+constexpr FRect kTitleLettering{21, 26, 481, 144};
+
+// A part of a picture where it lies when the whole is scaled about its centre.
+void DrawScaledPart(Graphics* g, const PCImage* picture, float x, float y, float scale, FRect part)
+{
+    const float fromCentreX = part.x + part.width / 2 - float(picture->GetWidth()) / 2;
+    const float fromCentreY = part.y + part.height / 2 - float(picture->GetHeight()) / 2;
+    g->DrawImageScaledF(picture, x, y, scale, scale, part, -fromCentreX, -fromCentreY);
+}
 
 // A picture scaled about its centre, without a rectangle of it, as four bands around that.
 void DrawScaledAround(Graphics* g, const PCImage* picture, float x, float y, float scale, FRect hole)
@@ -48,11 +58,8 @@ void DrawScaledAround(Graphics* g, const PCImage* picture, float x, float y, flo
                         {0, bottom, width, height - bottom},
                         {0, hole.y, hole.x, hole.height},
                         {right, hole.y, width - right, hole.height}};
-    for (const FRect& band : bands) {
-        const float fromCentreX = band.x + band.width / 2 - width / 2;
-        const float fromCentreY = band.y + band.height / 2 - height / 2;
-        g->DrawImageScaledF(picture, x, y, scale, scale, band, -fromCentreX, -fromCentreY);
-    }
+    for (const FRect& band : bands)
+        DrawScaledPart(g, picture, x, y, scale, band);
 }
 
 void DrawRunningWater(Graphics* g, float offset)
@@ -112,7 +119,7 @@ void MainMenu::DrawScenery(Graphics* g)
 void MainMenu::DrawFrame(Graphics* g) const
 {
     const auto drawScaled = [&](PCImage* picture, std::optional<FRect> hole) {
-        if (hole && !mDrawWholePanel)
+        if (hole && !mDrawWhole)
             DrawScaledAround(g, picture, mFrameX, mFrameY, mFrameScale, *hole);
         else
             g->DrawImageScaledF(picture, mFrameX, mFrameY, mFrameScale, mFrameScale, 0, 0);
@@ -149,12 +156,16 @@ void MainMenu::DrawPanelContent(Graphics* g)
 void MainMenu::DrawTitle(Graphics* g) const
 {
     const Tinted fading(g, 255, 255, 255, static_cast<int>(mTitleAlpha));
+    const FRect whole{0, 0, MAINMENU_TITLE->GetWidth(), MAINMENU_TITLE->GetHeight()};
     g->BeginStillLayer(mTitleLayer, !IsLeaving());
-    g->DrawImageScaledF(MAINMENU_TITLE, mTitleX, mTitleY, mTitleScale, mTitleScale, 0, 0);
+    DrawScaledPart(g, MAINMENU_TITLE, mTitleX, mTitleY, mTitleScale, mDrawWhole ? whole : kTitleLettering);
     g->EndStillLayer();
     if (mTitleState == TitleState::Appearing)
         return;
     const Additive additive(g);
     SetInk(g, kWhite, static_cast<int>(mTitleShine));
-    g->DrawImageCenteredF(MAINMENU_TITLE, mTitleX, mTitleY);
+    if (mDrawWhole)
+        g->DrawImageCenteredF(MAINMENU_TITLE, mTitleX, mTitleY);
+    else
+        DrawScaledPart(g, MAINMENU_TITLE, mTitleX, mTitleY, 1, kTitleLettering);
 }

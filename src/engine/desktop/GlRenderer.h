@@ -11,7 +11,9 @@
 // Software GL finishes all that a frame has drawn so far before it draws from a texture that has been a render
 // target, which stalls the frame; so the picture is painted on a render target and then copied into a plain texture.
 // A picture shown as it is takes a shader that only samples, and one that replaces what lies under it is drawn without
-// blending, which spares software GL from reading the window back.
+// blending, which spares software GL from reading the window back. Upright rectangles drawn to the window are cut
+// around the box that the state hides, which opaque pixels drawn later will cover. Under a shade, what additive runs
+// add up to is brought back to the shade with a second pass that keeps the lesser colour.
 //
 // Software GL also keeps each batch of drawing, with a reference to every texture that it read, until it needs that
 // batch again, and it starts a new batch whenever drawing moves to another framebuffer before the last batch has been

@@ -32,10 +32,13 @@ void WriteWelcome(Graphics* g, const std::string& name, int left)
     FONT_AURIOL12->RestoreScale();
 }
 
-// The middles of the panel's pictures, in their own pixels, which need no drawing: the frame's lies under the inner
-// frame once that is opaque, and the glow's is clear. Each keeps two pixels from the edge of what covers it or from
-// the glow's first colour, for the filtering of a scaled picture; software GL pays for every pixel of a picture, clear
-// or covered.
+// The parts of the panel's pictures, in their own pixels, that show anything, each with a clear pixel around it; and
+// their middles, which need no drawing: the frame's lies under the inner frame once that is opaque, and the glow's is
+// clear. Each middle keeps two pixels from the edge of what covers it or from the glow's first colour, for the
+// filtering of a scaled picture; software GL pays for every pixel of a picture, clear or covered.
+constexpr FRect kFrameShown{19, 4, 308, 353};
+constexpr FRect kInnerFrameShown{1, 1, 259, 298};
+constexpr FRect kGlowShown{3, 3, 334, 370};
 constexpr FRect kFrameUnderInnerFrame{50, 60, 240, 240};
 constexpr FRect kClearOfGlow{55, 74, 230, 231};
 // What the title's picture shows, with a clear pixel around it.
@@ -49,15 +52,15 @@ void DrawScaledPart(Graphics* g, const PCImage* picture, float x, float y, float
     g->DrawImageScaledF(picture, x, y, scale, scale, part, -fromCentreX, -fromCentreY);
 }
 
-// A picture scaled about its centre, without a rectangle of it, as four bands around that.
-void DrawScaledAround(Graphics* g, const PCImage* picture, float x, float y, float scale, FRect hole)
+// A part of a picture scaled about the picture's centre, without a rectangle inside it, as four bands around that.
+void DrawScaledAround(Graphics* g, const PCImage* picture, float x, float y, float scale, FRect shown, FRect hole)
 {
-    const auto width = float(picture->GetWidth()), height = float(picture->GetHeight());
     const float right = hole.x + hole.width, bottom = hole.y + hole.height;
-    const FRect bands[]{{0, 0, width, hole.y},
-                        {0, bottom, width, height - bottom},
-                        {0, hole.y, hole.x, hole.height},
-                        {right, hole.y, width - right, hole.height}};
+    const float shownRight = shown.x + shown.width, shownBottom = shown.y + shown.height;
+    const FRect bands[]{{shown.x, shown.y, shown.width, hole.y - shown.y},
+                        {shown.x, bottom, shown.width, shownBottom - bottom},
+                        {shown.x, hole.y, hole.x - shown.x, hole.height},
+                        {right, hole.y, shownRight - right, hole.height}};
     for (const FRect& band : bands)
         DrawScaledPart(g, picture, x, y, scale, band);
 }
@@ -118,18 +121,20 @@ void MainMenu::DrawScenery(Graphics* g)
 
 void MainMenu::DrawFrame(Graphics* g) const
 {
-    const auto drawScaled = [&](PCImage* picture, std::optional<FRect> hole) {
-        if (hole && !mDrawWhole)
-            DrawScaledAround(g, picture, mFrameX, mFrameY, mFrameScale, *hole);
-        else
+    const auto drawScaled = [&](PCImage* picture, FRect shown, std::optional<FRect> hole) {
+        if (mDrawWhole)
             g->DrawImageScaledF(picture, mFrameX, mFrameY, mFrameScale, mFrameScale, 0, 0);
+        else if (hole)
+            DrawScaledAround(g, picture, mFrameX, mFrameY, mFrameScale, shown, *hole);
+        else
+            DrawScaledPart(g, picture, mFrameX, mFrameY, mFrameScale, shown);
     };
     const Tinted fading(g, 255, 255, 255, static_cast<int>(mFrameAlpha));
-    drawScaled(MAINMENU_FRAME, mFrameAlpha == 255 ? std::optional(kFrameUnderInnerFrame) : std::nullopt);
-    drawScaled(MAINMENU_INNER_FRAME, std::nullopt);
+    drawScaled(MAINMENU_FRAME, kFrameShown, mFrameAlpha == 255 ? std::optional(kFrameUnderInnerFrame) : std::nullopt);
+    drawScaled(MAINMENU_INNER_FRAME, kInnerFrameShown, std::nullopt);
     if (mIntroDone)
         SetInk(g, {255, 227, 131}, static_cast<int>(mGlowAlpha));
-    drawScaled(MAINMENU_FRAME_GLOW, kClearOfGlow);
+    drawScaled(MAINMENU_FRAME_GLOW, kGlowShown, kClearOfGlow);
 }
 
 FittedName MainMenu::WelcomeNameLine(const std::string& name)

@@ -20,6 +20,11 @@ AlphaButton* WithCaption(AlphaButton* button, const char* caption, int baseline)
 
 } // namespace
 
+void KeepTouchesOnFace(AlphaButton* button, const Insets& face)
+{
+    button->setPadding(face.left, face.top, -face.right, -face.bottom);
+}
+
 AlphaButton* AddPictureButton(AlphaButtonManager& buttons, int id, PCImage* picture, int x, int y)
 {
     auto* button = new AlphaButton(id);
@@ -32,12 +37,16 @@ AlphaButton* AddPictureButton(AlphaButtonManager& buttons, int id, PCImage* pict
 
 AlphaButton* AddDialogButton(AlphaButtonManager& buttons, int id, const char* caption, int x, int y)
 {
-    return WithCaption(AddPictureButton(buttons, id, DIALOG_BUTTON, x, y), caption, kDialogButtonBaseline);
+    AlphaButton* button = AddPictureButton(buttons, id, DIALOG_BUTTON, x, y);
+    KeepTouchesOnFace(button, kDialogButtonFace);
+    return WithCaption(button, caption, kDialogButtonBaseline);
 }
 
 AlphaButton* AddLargeButton(AlphaButtonManager& buttons, int id, const char* caption, int x, int y)
 {
-    return WithCaption(AddPictureButton(buttons, id, BUTTON_LARGE, x, y), caption, kLargeButtonBaseline);
+    AlphaButton* button = AddPictureButton(buttons, id, BUTTON_LARGE, x, y);
+    KeepTouchesOnFace(button, kLargeButtonFace);
+    return WithCaption(button, caption, kLargeButtonBaseline);
 }
 
 AlphaButton* AddCheckbox(AlphaButtonManager& buttons, int id)

@@ -1,3 +1,4 @@
+#include "engine/desktop/Pixels.h"
 #include "framework/Graphics.h"
 #include "platform/BuildSettings.h"
 #include "screens/GameModeDialog.h"
@@ -7,9 +8,13 @@
 #include "screens/OptionsDialog.h"
 #include "screens/ScreenTest.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 #include <algorithm>
+#include <fstream>
+#include <regex>
 #include <span>
+#include <sstream>
 
 namespace {
 
@@ -121,6 +126,57 @@ TEST_F(Menus, EveryScrollShowsItsWholeWidthWhileItUnrolls)
     ExpectClippedToItsWidthWhileUnrolling(menu);
     Press(menu.mHelpButton);
     ExpectClippedToItsWidthWhileUnrolling(Await<HelpDialog>());
+}
+
+// The first and last rows of a cel where anything more than a faint glow shows, from the baked atlas.
+std::pair<int, int> FaceRows(const std::string& atlas, const std::string& piece, int rows)
+{
+    std::ifstream file(BakedAssetFolder() + "/" + atlas + ".xml");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::regex pattern("name=\"" + piece + "\" x=\"(\\d+)\" y=\"(\\d+)\" width=\"(\\d+)\" height=\"(\\d+)\"");
+    std::smatch found;
+    if (!std::regex_search(text, found, pattern))
+        return {-1, -1};
+    const int x = std::stoi(found[1]), y = std::stoi(found[2]), width = std::stoi(found[3]);
+    const int height = std::stoi(found[4]) / rows;
+    const std::optional<engine::Pixels> pixels = engine::Pixels::Load(BakedAssetFolder() + "/" + atlas + ".png");
+    if (!pixels)
+        return {-1, -1};
+    constexpr int kFaint = 40;
+    std::pair<int, int> face{-1, -1};
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            if (pixels->At(x + column, y + row).a > kFaint) {
+                face.first = face.first < 0 ? row : face.first;
+                face.second = row;
+            }
+        }
+    }
+    face.second = height - 1 - face.second;
+    return face;
+}
+
+TEST(ButtonFaces, TakeTouchesOnlyWhereTheirPictureShows)
+{
+    EXPECT_EQ(FaceRows("permanent_atlas", "dialog_button.png", 2),
+              std::make_pair(kDialogButtonFace.top, kDialogButtonFace.bottom));
+    EXPECT_EQ(FaceRows("permanent_atlas", "button_large.png", 2),
+              std::make_pair(kLargeButtonFace.top, kLargeButtonFace.bottom));
+}
+
+TEST_F(Menus, ATouchJustAboveADialogButtonsFaceIsNoPress)
+{
+    Press(Await<MainMenu>().mHighScoresButton);
+    HighScores& scores = Await<HighScores>();
+    Await([&] { return scores.mButtons.IsEnabled(); }, "the buttons");
+    const AlphaButton& clear = *scores.mClearButton;
+    const int x = clear.mX + clear.mWidth / 2;
+
+    mGame->Tap(x, clear.mY + kDialogButtonFace.top - 3);
+    mGame->Frames(60);
+    EXPECT_EQ(GameDriver::Top<HighScores>(), &scores);
+    mGame->Tap(x, clear.mY + kDialogButtonFace.top + 3);
+    Await<StandardDialog>();
 }
 
 TEST_F(Menus, HighScoresAreClearedOnlyOnYes)

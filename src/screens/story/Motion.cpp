@@ -4,6 +4,7 @@
 #include "framework/AlphaButton.h"
 #include "shell/GameApp.h"
 #include "shell/Resources.h"
+#include "shell/Widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,6 +199,7 @@ void Story::BeginWedding()
     mScrollX = 402;
     mScrollY = 446;
     mContinueButton->setImage(DIALOG_BUTTON, true);
+    KeepTouchesOnFace(mContinueButton, kDialogButtonFace);
     mContinueButton->setPosition(558, 498);
     mContinueButton->mHitEnabled = false;
     LoadStory();

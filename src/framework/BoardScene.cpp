@@ -145,8 +145,10 @@ void BoardScene::draw()
 
     if (current && current->mSeeThrough)
         drawBelow(*current);
-    else
+    else {
         mBelowLayer.kept.reset();
+        mVeiledBelow = true;
+    }
     if (current)
         current->Draw(g);
     if (transition)
@@ -187,7 +189,9 @@ void BoardScene::drawBelow(const Board& above)
     }
     g->BeginStillLayer(mBelowLayer, still);
     drawFrom(stack.Head());
-    above.DrawVeil(g);
+    mVeiledBelow = still;
+    if (still)
+        above.DrawVeil(g);
     g->EndStillLayer();
 }
 

@@ -58,6 +58,8 @@ public:
     int getFPS() const { return mFramesPerSecond; }
     Graphics* getGraphics() const { return graphics.get(); }
     engine::Layer& belowLayer() { return mBelowLayer; }
+    // False while the current board lies over boards that move, which then leave its veil to its own drawing.
+    bool veiledBelow() const { return mVeiledBelow; }
     PageSweep& pageSweep() { return mSweep; }
 
 private:
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<Graphics> graphics;
     // The boards that show through a see-through board, with its veil, as drawn: a paused level stands still.
     engine::Layer mBelowLayer{.opaque = true};
+    bool mVeiledBelow = true;
     float seconds = 0;
     float playSteps = 0;
 

@@ -1,5 +1,6 @@
 #include "screens/ScrollDialog.h"
 
+#include "framework/BoardScene.h"
 #include "framework/Graphics.h"
 #include "framework/PCImage.h"
 #include "screens/common/Lettering.h"
@@ -133,6 +134,8 @@ void ScrollDialog::Draw(Graphics* g)
 
     g->ClearClipRect();
     g->BeginStillLayer(mLayer);
+    if (GetTopBoard() == this && !GetBoardScene()->veiledBelow())
+        DrawVeil(g);
     g->SetColorizeImages(true);
 
     if (const int windowHeight = look.windowHeight - 2 * inset; windowHeight > 0) {

@@ -185,6 +185,7 @@ void BoardScene::drawBelow(const Board& above)
     if (const int darkness = std::clamp(above.VeilDarkness(), 0, 255); !still && darkness > 0) {
         mBelowLayer.kept.reset();
         drawShaded(darkness);
+        mVeiledBelow = true; // the shade stands for the veil
         return;
     }
     g->BeginStillLayer(mBelowLayer, still);

@@ -211,4 +211,39 @@ INSTANTIATE_TEST_SUITE_P(
         ShownScreen{"memory", "memory", nullptr, BackdropLayer}),
     [](const auto& shown) { return std::string(shown.param.name); });
 
+// A scroll veils what lies below it once, whether the screen below stands still and is kept as one picture with the
+// veil, or moves, as the title does, and is drawn darker. Every frame is drawn, as the game draws it.
+TEST(ScrollVeil, DarkensTheScreenBelowItOnce)
+{
+    struct Case {
+        const char* name;
+        const char* stage; // null for the title as the game starts
+        void (*open)();
+    };
+    const Case cases[]{
+        {"options over the title", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }},
+        {"game mode over the map", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); }},
+    };
+    constexpr int kVeilAlpha = 96;
+    constexpr int kX = 10, kY = 300; // beside either scroll, on the screen's still frame
+    for (const Case& c : cases) {
+        GameDriver game{{.realGl = true}};
+        ASSERT_TRUE(game.Start());
+        if (c.stage) {
+            StageJourney(RichJourney(1, GAME_MODE_NORMAL));
+            const auto& stages = EveryStage();
+            std::ranges::find_if(stages, [&](const Stage& s) { return s.name == std::string_view(c.stage); })->open(1);
+        }
+        game.Frames(8 * HeadlessEngine::kFramesPerSecond);
+        game.Draw();
+        const engine::Color bare = game.ReadPixels().At(kX, kY);
+        c.open();
+        game.Frames(4 * HeadlessEngine::kFramesPerSecond);
+        game.Draw();
+        const engine::Color veiled = game.ReadPixels().At(kX, kY);
+        EXPECT_NEAR(veiled.r, bare.r * (255 - kVeilAlpha) / 255, 3) << c.name;
+        EXPECT_NEAR(veiled.g, bare.g * (255 - kVeilAlpha) / 255, 3) << c.name;
+    }
+}
+
 } // namespace

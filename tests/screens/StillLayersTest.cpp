@@ -1,6 +1,7 @@
 // The screens show their still parts from pictures that they keep while those stay the same. Whatever moves, a frame
 // must look as it would if it were drawn afresh, from its first frame on the screen to long after it settled.
 #include "framework/BoardScene.h"
+#include "framework/DrawScopes.h"
 #include "level/GameBoard.h"
 #include "screens/GameMap.h"
 #include "screens/MainMenu.h"
@@ -171,6 +172,38 @@ TEST(DarkenedBoards, LookAsUnderAVeil)
     Board::PopBoard(0, true);
     game.Draw();
     EXPECT_GT(CountDifferences(darkened, game.ReadPixels()), 100'000) << "the darkening shows";
+}
+
+// A moving board that lays light over a grey field from the same picture, first blended and then added, so that the two
+// go to the renderer as one run whose first draw blends.
+class GlowOverGrey : public Board {
+public:
+    GlowOverGrey() { mMovesWhileCovered = true; }
+    void Draw(Graphics* g) override
+    {
+        g->SetColor(200, 200, 200);
+        g->FillRect(100, 100, 300, 200);
+        const Additive additive(g);
+        g->FillRect(250, 150, 300, 200);
+    }
+};
+
+TEST(DarkenedBoards, LightAddedAfterBlendingStopsAtTheShade)
+{
+    GameDriver game{{.drawEveryFrame = false, .realGl = true}};
+    ASSERT_TRUE(game.Start());
+    Board::PushBoard();
+    Board::SetBoard(new GlowOverGrey, false);
+    auto* over = new Darkening;
+    Board::PushBoard();
+    Board::SetBoard(over, false);
+    const auto drawn = [&](bool veil) {
+        over->mVeil = veil;
+        game.Draw();
+        return game.ReadPixels();
+    };
+    const engine::Pixels veiled = drawn(true);
+    EXPECT_EQ(CountDifferences(drawn(false), veiled), 0);
 }
 
 // The title leaves out the parts of its pictures that don't show, the middles of the panel's and the clear margin of

@@ -484,9 +484,13 @@ void GlRenderer::Submit(const Run& run, const Texture* target, const Viewport& v
     glVertexAttribPointer(kBlending, 2, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.premultiply);
     WillPaint();
     glDrawArrays(GL_TRIANGLES, 0, GLsizei(run.vertices.size()));
-    // A premultiplied run adds where its shader gives no alpha.
-    const bool adds = run.state.colorBlend.destination == BlendFactor::One || first.cover == 0;
-    if (run.state.shade != 255 && adds)
+    // A premultiplied run adds where its shader gives no alpha, which may be anywhere in it: blended and added draws
+    // of one picture share a run.
+    const auto adds = [&run] {
+        return run.state.colorBlend.destination == BlendFactor::One ||
+               std::ranges::any_of(run.vertices, [](const GlVertex& vertex) { return vertex.cover == 0; });
+    };
+    if (run.state.shade != 255 && adds())
         CapAtShade(run, target, view);
 }
 

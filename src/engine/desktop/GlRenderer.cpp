@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <malloc.h>
 #include <utility>
 
@@ -36,15 +38,17 @@ constexpr char kVertexShader[] = R"(
         blend = blending;
     })";
 
-// Medium precision can't address every texel of a large atlas.
-constexpr char kFragmentShader[] = R"(
+// What both fragment shaders begin with. Medium precision can't address every texel of a large atlas.
+constexpr char kFragmentPreamble[] = R"(
     #ifdef GL_FRAGMENT_PRECISION_HIGH
     precision highp float;
     #else
     precision mediump float;
     #endif
     uniform sampler2D picture;
-    varying vec2 uv;
+    varying vec2 uv;)";
+
+constexpr char kFragmentShader[] = R"(
     varying vec4 tint;
     varying vec2 blend;
     void main()
@@ -56,22 +60,16 @@ constexpr char kFragmentShader[] = R"(
 // For runs that neither tint nor premultiply, such as a kept picture shown as it is: software GL pays for every step of
 // a shader at every pixel, and this one only samples.
 constexpr char kCopyShader[] = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform sampler2D picture;
-    varying vec2 uv;
     void main()
     {
         gl_FragColor = texture2D(picture, uv);
     })";
 
-void AttachShader(GLuint program, GLenum kind, const char* source)
+// GL joins the sources in their order.
+void AttachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources)
 {
     const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    glShaderSource(shader, GLsizei(sources.size()), std::data(sources), nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -80,8 +78,8 @@ void AttachShader(GLuint program, GLenum kind, const char* source)
 GLuint BuildProgram(const char* fragmentShader)
 {
     const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-    AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+    AttachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+    AttachShader(program, GL_FRAGMENT_SHADER, {kFragmentPreamble, fragmentShader});
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kTexCoord, "texCoord");
     glBindAttribLocation(program, kColor, "color");

@@ -4,11 +4,14 @@
 #include "platform/TextFiller.h"
 #include "screens/MainMenu.h"
 #include "screens/ScreenTest.h"
+#include "shell/NameInText.h"
 #include "shell/Resources.h"
 
 namespace {
 
-constexpr const char* kNames[]{"Al", "Wilhelmina Montgomery"};
+// The longest a player can type is 63 letters, and nothing makes them put a blank among them.
+const std::string kUnbrokenName(63, 'W');
+const char* const kNames[]{"Al", "Wilhelmina Montgomery", kUnbrokenName.c_str()};
 
 struct Line {
     std::string text;
@@ -21,6 +24,7 @@ std::vector<Line> LayOut(const ImageFont& font, std::string_view text, int x, in
     WordWrap wrap(font, text, width);
     for (std::string_view line; wrap.NextLine(line);) {
         const int length = font.StringWidth(line.substr(0, line.find_last_not_of(" \n") + 1));
+        EXPECT_LT(length, width) << line;
         if (length > 0)
             lines.push_back({std::string(line), {centred ? x + (width - length) / 2 : x, y, length, font.GetHeight()}});
         y += length > 0 ? font.GetHeight() : font.GetHeight() / 2;
@@ -92,7 +96,7 @@ TEST_F(Texts, EveryLessonFitsItsBalloon)
         if (number == 18 || number == 48 || number == 49)
             continue;
         for (const char* name : kNames)
-            ExpectFitsBalloon(number, FillText(texts[number], {name}));
+            ExpectFitsBalloon(number, FillText(texts[number], {NameInText(name)}));
     }
     for (const int second : {48, 49}) {
         EXPECT_TRUE(texts[second].starts_with(' '));
@@ -122,20 +126,24 @@ TEST_F(Texts, EveryContestFitsItsScrollsAndNamesItsPrize)
     constexpr int kLongestRank = 3;
     for (int contest = 1; contest <= 7; ++contest) {
         for (const bool relaxed : {false, true}) {
-            SCOPED_TRACE("contest " + std::to_string(contest));
-            StoryRequest request{.index = contest, .relaxed = relaxed, .medals = kLongestRank, .playerName = kNames[1]};
-            const StoryText announcement = ReadStoryText(request);
-            ExpectClear(LayOut(*FONT_AURIOL11, announcement.body, 235, 165, 330), {{498, 397, 110, 110}, Below(438)});
-            for (int line = 0; line < 3; ++line)
-                EXPECT_EQ(LayOut(*FONT_AURIOL11, announcement.headings[line], 0, 0, 330).size(), 1u);
-            EXPECT_NE(announcement.body.find(std::to_string(contest == 7 ? 5000 : 250 * contest)), std::string::npos);
+            for (const char* name : kNames) {
+                SCOPED_TRACE("contest " + std::to_string(contest) + " for " + name);
+                StoryRequest request{.index = contest, .relaxed = relaxed, .medals = kLongestRank, .playerName = name};
+                const StoryText announcement = ReadStoryText(request);
+                ExpectClear(LayOut(*FONT_AURIOL11, announcement.body, 235, 165, 330),
+                            {{498, 397, 110, 110}, Below(438)});
+                for (int line = 0; line < 3; ++line)
+                    EXPECT_EQ(LayOut(*FONT_AURIOL11, announcement.headings[line], 0, 0, 330).size(), 1u);
+                EXPECT_NE(announcement.body.find(std::to_string(contest == 7 ? 5000 : 250 * contest)),
+                          std::string::npos);
 
-            request.index += 7;
-            request.medals += 1;
-            for (const bool won : {false, true}) {
-                request.won = won;
-                ExpectClear(LayOut(*FONT_AURIOL11, ReadStoryText(request).body, 200, 110, 400, true),
-                            {Below(won ? 243 : 270)});
+                request.index += 7;
+                request.medals += 1;
+                for (const bool won : {false, true}) {
+                    request.won = won;
+                    ExpectClear(LayOut(*FONT_AURIOL11, ReadStoryText(request).body, 200, 110, 400, true),
+                                {Below(won ? 243 : 270)});
+                }
             }
         }
     }

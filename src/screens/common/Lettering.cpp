@@ -1,6 +1,7 @@
 #include "screens/common/Lettering.h"
 
 #include "framework/ImageFont.h"
+#include "shell/NameInText.h"
 
 #include <algorithm>
 
@@ -23,17 +24,6 @@ namespace {
 
 constexpr float kSmallestNameScale = 0.8f;
 
-std::string Shortened(const ImageFont& font, const std::string& name, int width, const std::string& ending)
-{
-    const std::string cut = "..." + ending;
-    std::string kept = name;
-    while (!kept.empty() && font.StringWidth(kept + cut) >= width)
-        kept.pop_back();
-    while (!kept.empty() && kept.back() == ' ')
-        kept.pop_back();
-    return kept + cut;
-}
-
 } // namespace
 
 FittedName FitName(ImageFont& font, const std::string& name, int width, const std::string& ending)
@@ -46,7 +36,7 @@ FittedName FitName(ImageFont& font, const std::string& name, int width, const st
     const float shrink = static_cast<float>(width - 1) / static_cast<float>(natural);
     FittedName fitted{.scale = std::max(kSmallestNameScale, shrink)};
     font.SetTemporaryScale(fitted.scale);
-    fitted.text = font.StringWidth(whole) < width ? whole : Shortened(font, name, width, ending);
+    fitted.text = font.StringWidth(whole) < width ? whole : CutToWidth(font, name, width, ending);
     font.RestoreScale();
     return fitted;
 }

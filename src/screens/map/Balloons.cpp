@@ -7,6 +7,7 @@
 #include "screens/common/Lettering.h"
 #include "screens/map/MapDots.h"
 #include "shell/GameApp.h"
+#include "shell/NameInText.h"
 
 namespace {
 
@@ -56,7 +57,8 @@ void GameMap::AddSalesmanIntroduction()
     mBalloon->setYesButton("Ok");
     mBalloon->setOkToPass(true);
     mBalloonTapCloses = false;
-    ShowBalloon(FillText(mApp->mTutorialText[kSalesmanIntroduction], {UTF8ToExtendedASCII(mPlayerName.c_str())}));
+    ShowBalloon(
+        FillText(mApp->mTutorialText[kSalesmanIntroduction], {NameInText(UTF8ToExtendedASCII(mPlayerName.c_str()))}));
     ++Profile().mHints[kSalesmanIntroduction];
 }
 

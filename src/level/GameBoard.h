@@ -606,6 +606,8 @@ private:
     // Balloons
     void Raise(Balloon& balloon, const Speech& speech) const;
     void RaiseFairyBalloon(int size, int portrait, const Speech& speech);
+    void PlaceRemark(Speech& speech, int size) const;
+    int CellsUnder(const BRRect& area) const;
     void Say(const std::string& text);
     void UpdateBalloons();
     void ActOutSpeech(int balloonEvent);

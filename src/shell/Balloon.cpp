@@ -23,7 +23,9 @@ constexpr MouthFrame kTalkFrames[] = {{1, 20}, {2, 20}, {1, 20}, {0, 10}, {2, 20
 // Paces the slow text of all balloons alike.
 int sRevealToggle = 0;
 
-PCImage* PictureFor(int size)
+} // namespace
+
+PCImage* Balloon::PictureFor(int size)
 {
     switch (size) {
     case BALLOON_SMALL:
@@ -38,8 +40,6 @@ PCImage* PictureFor(int size)
         return BALLON_NORMAL;
     }
 }
-
-} // namespace
 
 Balloon::Balloon(int id, int size, int portrait, int centred, unsigned char r, unsigned char g, unsigned char b,
                  unsigned char a)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/BRAnimation.h"
+#include "framework/BRRect.h"
 #include "framework/Graphics.h"
 #include "shell/Tint.h"
 
@@ -69,6 +70,9 @@ public:
 
     // Puts the tip of the pointer at (x, y), and the balloon beside it wholly on the canvas.
     void setPos(int x, int y, int side);
+    // Where setPos puts the picture of a balloon of that size, so that its owner can choose a place before raising it.
+    static BRRect PictureArea(int size, int x, int y, int side);
+    static PCImage* PictureFor(int size);
     // The colour holds for all pages. A run between two '^' appears at once.
     void addPage(std::string_view text, unsigned char r = kInk.r, unsigned char g = kInk.g, unsigned char b = kInk.b,
                  unsigned char a = kInk.a);

@@ -58,4 +58,61 @@ TEST(JewelryRoom, NoCellLiesUnderAPanelOrAButton)
     }
 }
 
+struct Remark {
+    const char* text;
+    int size;
+};
+constexpr Remark kRemarks[]{
+    {"Well Done!", BALLOON_SMALL},
+    {"Ohh, you were doing great. Give it another try!", BALLOON_MEDIUM},
+    {"Our jewelry is all messed up! At least I hope he'll stay away for a while.", BALLOON_MEDIUM_LARGE},
+    {"A tip as long as the longest: it runs on and on about the tools and the pieces and the jewel case, so that it "
+     "needs the largest picture.",
+     BALLOON_NORMAL},
+};
+
+std::vector<BRRect> AreasOf(const Balloon& balloon)
+{
+    return {{balloon.mBalloonX, balloon.mBalloonY, balloon.mImage->GetWidth(), balloon.mImage->GetHeight()},
+            {balloon.mPointerX, balloon.mPointerY, BALLON_POINTERS->GetCelWidth(0), BALLON_POINTERS->GetCelHeight(0)}};
+}
+
+// Pim's remarks come while the player goes on: after an enemy, at a level's end, as tips.
+TEST(JewelryRoom, PimsRemarksLeaveTheButtonsFreeAndTheJewelryWhereTheyCan)
+{
+    GameDriver game{{.drawEveryFrame = false}};
+    game.Start();
+    for (int level = 1; level <= kLevelCount; ++level) {
+        GameBoard& board = StageLevel(level, GAME_MODE_NORMAL);
+        ASSERT_TRUE(game.RunUntil([&] { return board.mIntroPhase == INTRO_OVER; }));
+        for (const Remark& remark : kRemarks) {
+            board.AddFairyBalloon(remark.text, 0, BALLOON_BELOW_LEFT, true);
+            ASSERT_EQ(board.mBalloon->mSize, remark.size) << remark.text;
+            for (const BRRect& part : AreasOf(*board.mBalloon)) {
+                for (const Area& area : PanelsAndButtons(board)) {
+                    const bool covers = area.Meets(part.x, part.y, part.width, part.height);
+                    EXPECT_FALSE(covers && area.name.ends_with("button"))
+                        << "level " << level << ": \"" << remark.text << "\" covers " << area.name;
+                }
+            }
+        }
+    }
+
+    // Where the jewelry leaves room beside her, a remark takes it, and no cell is hidden.
+    const std::pair<int, Remark> roomy[]{{26, kRemarks[1]}, {50, kRemarks[1]}, {21, kRemarks[0]}};
+    for (const auto& [level, remark] : roomy) {
+        GameBoard& board = StageLevel(level, GAME_MODE_NORMAL);
+        ASSERT_TRUE(game.RunUntil([&] { return board.mIntroPhase == INTRO_OVER; }));
+        board.AddFairyBalloon(remark.text, 0, BALLOON_BELOW_LEFT, true);
+        const BRRect picture = AreasOf(*board.mBalloon)[0];
+        const Area balloon{"the balloon", picture.x, picture.y, picture.width, picture.height};
+        const Grid& jewelry = board.mPuzzle;
+        for (const Cell& cell : jewelry.FilledCells()) {
+            const bool hidden = balloon.Meets(jewelry.ScreenX(cell), jewelry.ScreenY(cell), cell.mWidth, cell.mHeight);
+            EXPECT_FALSE(hidden) << "level " << level << ": cell " << jewelry.IndexOf(cell) << " under \""
+                                 << remark.text << "\"";
+        }
+    }
+}
+
 } // namespace

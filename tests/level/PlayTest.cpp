@@ -70,10 +70,13 @@ TEST_F(Play, TheEndSignsStayOnTheClothAndPimsRemarksBesideHer)
     }
 
     const int pimsLeft = mBoard->mFairy.mX + 60; // her wings and skirt, below her shoulders
-    for (const std::size_t length : {10, 40, 100}) {
+    const int pimsTop = mBoard->mFairy.mY;       // her hair
+    for (const std::size_t length : {10, 40, 100, 150}) {
         mBoard->AddFairyBalloon(std::string(length, 'a').c_str(), 0, BALLOON_BELOW_LEFT, true);
         const Balloon& remark = *mBoard->mBalloon;
-        EXPECT_LE(remark.mBalloonX + remark.mImage->GetWidth(), pimsLeft) << "size " << remark.mSize;
+        const bool beside = remark.mBalloonX + remark.mImage->GetWidth() <= pimsLeft;
+        const bool above = remark.mBalloonY + remark.mImage->GetHeight() <= pimsTop;
+        EXPECT_TRUE(beside || above) << "size " << remark.mSize;
     }
 }
 

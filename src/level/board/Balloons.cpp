@@ -4,20 +4,26 @@
 #include "engine/Log.h"
 #include "framework/Graphics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace {
 
-// A remark below Pim's shoulder lies to her left, clear of her wings and dress, its pointer reaching for her wand.
+// A remark lies left of Pim's shoulder, clear of her wings and dress, its pointer reaching for her wand; or above her
+// head, where lessons go, when that covers less of the jewelry. Either way it ends above the tool buttons, which stay
+// in use while she speaks.
 struct RemarkTip {
     int x, y;
 };
-constexpr std::array<RemarkTip, 3> kRemarkTips{{
+constexpr std::array<RemarkTip, 4> kShoulderTips{{
     {728, 330}, // small
     {728, 330}, // medium
     {708, 330}, // medium large, which has no indent
+    {775, 325}, // normal
 }};
+constexpr RemarkTip kAboveHeadTip{740, 316}; // the picture ends above her hair and left of the Menu button
+constexpr int kToolButtonsTop = 431;
 
 int SizeFor(std::size_t length, bool nonBlocking)
 {
@@ -65,12 +71,36 @@ void GameBoard::AddFairyBalloon(const char* text, int pause, int side, bool nonB
     const std::size_t length = std::strlen(text);
     const int size = SizeFor(length, nonBlocking);
     Speech speech{.text = text, .pause = pause, .life = 7 * static_cast<int>(length) + 200, .side = side};
-    if (side == BALLOON_BELOW_LEFT && size != BALLOON_NORMAL) {
-        speech.x = kRemarkTips[size].x;
-        speech.y = kRemarkTips[size].y;
-    }
+    if (side == BALLOON_BELOW_LEFT)
+        PlaceRemark(speech, size);
     RaiseFairyBalloon(size, PORTRAIT_NONE, speech);
     mBalloonNonBlocking = nonBlocking;
+}
+
+void GameBoard::PlaceRemark(Speech& speech, int size) const
+{
+    const RemarkTip& usual = kShoulderTips[size];
+    const BRRect atShoulder = Balloon::PictureArea(size, usual.x, usual.y, BALLOON_BELOW_LEFT);
+    // Raised just clear of the buttons, so long as its pointer still reaches her.
+    const int raisedTip = std::min(usual.y, usual.y - (atShoulder.y + atShoulder.height - kToolButtonsTop));
+    const BRRect raised = Balloon::PictureArea(size, usual.x, raisedTip, BALLOON_BELOW_LEFT);
+    const BRRect aboveHead = Balloon::PictureArea(size, kAboveHeadTip.x, kAboveHeadTip.y, BALLOON_ABOVE_LEFT);
+    if (raisedTip >= mFairy.mY && CellsUnder(raised) <= CellsUnder(aboveHead)) {
+        speech.x = usual.x;
+        speech.y = raisedTip;
+    } else {
+        speech.x = kAboveHeadTip.x;
+        speech.y = kAboveHeadTip.y;
+        speech.side = BALLOON_ABOVE_LEFT;
+    }
+}
+
+int GameBoard::CellsUnder(const BRRect& area) const
+{
+    int count = 0;
+    for (const Cell& cell : mPuzzle.FilledCells())
+        count += area.Intersects({mPuzzle.ScreenX(cell), mPuzzle.ScreenY(cell), cell.mWidth, cell.mHeight});
+    return count;
 }
 
 // A passing remark, under which play goes on.

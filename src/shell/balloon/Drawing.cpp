@@ -72,31 +72,48 @@ void Balloon::setPos(int x, int y, int side)
     mAnchorY = y;
     mPointerSide = side;
 
-    const Fit& fit = kFits[std::clamp<int>(mSize, BALLOON_SMALL, BALLOON_NORMAL)];
     const int pointerLeft = x - BALLON_POINTERS->GetCelWidth(0) - kPointerGap;
     const int pointerTop = y - BALLON_POINTERS->GetCelHeight(0);
     if (side == BALLOON_ABOVE_RIGHT) {
         mPointerCel = POINTER_ABOVE_RIGHT;
         mPointerX = x + kPointerGap;
         mPointerY = pointerTop;
-        mBalloonX = x + fit.aboveIndent;
-        mBalloonY = pointerTop - mImage->GetHeight() + fit.rightOverlap;
     } else if (side == BALLOON_BELOW_LEFT) {
         mPointerCel = POINTER_BELOW_LEFT;
         mPointerX = pointerLeft;
         mPointerY = y;
-        mBalloonX = x - mImage->GetWidth() - fit.belowIndent;
-        mBalloonY = y + fit.belowDrop;
     } else {
         mPointerCel = POINTER_ABOVE_LEFT;
         mPointerX = pointerLeft;
         mPointerY = pointerTop;
-        mBalloonX = x - mImage->GetWidth() - fit.aboveIndent;
-        mBalloonY = pointerTop - mImage->GetHeight() + fit.leftOverlap;
+    }
+    const BRRect picture = PictureArea(mSize, x, y, side);
+    mBalloonX = picture.x;
+    mBalloonY = picture.y;
+}
+
+BRRect Balloon::PictureArea(int size, int x, int y, int side)
+{
+    const PCImage* image = PictureFor(size);
+    const int width = image->GetWidth();
+    const int height = image->GetHeight();
+    const Fit& fit = kFits[std::clamp<int>(size, BALLOON_SMALL, BALLOON_NORMAL)];
+    const int pointerTop = y - BALLON_POINTERS->GetCelHeight(0);
+    BRRect area{0, 0, width, height};
+    if (side == BALLOON_ABOVE_RIGHT) {
+        area.x = x + fit.aboveIndent;
+        area.y = pointerTop - height + fit.rightOverlap;
+    } else if (side == BALLOON_BELOW_LEFT) {
+        area.x = x - width - fit.belowIndent;
+        area.y = y + fit.belowDrop;
+    } else {
+        area.x = x - width - fit.aboveIndent;
+        area.y = pointerTop - height + fit.leftOverlap;
     }
     // Near an edge the picture slides along its pointer rather than be cut off; the pointer's tip stays put.
-    mBalloonX = VirtualCanvas::KeepLeft(mBalloonX, mImage->GetWidth());
-    mBalloonY = VirtualCanvas::KeepTop(mBalloonY, mImage->GetHeight());
+    area.x = VirtualCanvas::KeepLeft(area.x, width);
+    area.y = VirtualCanvas::KeepTop(area.y, height);
+    return area;
 }
 
 void Balloon::draw(Graphics* g)

@@ -46,7 +46,8 @@ public:
     PCImage* mGlowImage = nullptr;
     BRAnimation mParticleAnim;
     ParticleManager* mBoardParticles = nullptr;
-    std::unique_ptr<ParticleManager> mOwnParticles = std::make_unique<ParticleManager>(); // the witch's spell
+    std::unique_ptr<ParticleManager> mOwnParticles =
+        std::make_unique<ParticleManager>(); // the witch's spell, the thief's flight
     int mKind = ENEMY_THIEF;
     bool mActive = false;
     float mX = 0; // top-left

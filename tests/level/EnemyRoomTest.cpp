@@ -134,19 +134,45 @@ protected:
         mOwnParticles.swap(enemy.mOwnParticles);
         enemy.Draw(&mDrawing);
         mOwnParticles.swap(enemy.mOwnParticles);
+        return BoxesOfDraws(kVisibleAlpha);
+    }
+
+    // Where the enemy's sparkles show in this frame, however faintly, wherever they are kept.
+    std::vector<Box> SparkleBoxes(GameBoard& board, const PCImage& sparkle)
+    {
+        mGame.mRenderer.mDraws.clear();
+        board.mEnemy.Draw(&mDrawing);
+        board.mParticles.draw(&mDrawing);
+        return BoxesOfDraws(1, &sparkle);
+    }
+
+    // Only the quads that show a part of `only`, when it is given.
+    std::vector<Box> BoxesOfDraws(int leastAlpha, const PCImage* only = nullptr)
+    {
         mDrawing.FlushQuads();
         std::vector<Box> boxes;
         for (const RecordingRenderer::Draw& draw : mGame.mRenderer.mDraws) {
             const engine::Pixels& pixels = mBounds.PixelsOf(draw.texture);
             for (size_t first = 0; first + 6 <= draw.vertices.size(); first += 6) {
                 const auto quad = std::span(draw.vertices).subspan(first, 6);
-                if (quad[0].color.a < kVisibleAlpha)
+                if (quad[0].color.a < leastAlpha)
+                    continue;
+                if (only && !Within(quad, pixels, only->SourceRect()))
                     continue;
                 if (const auto box = OnCanvas(quad, draw.state, pixels, draw.texture))
                     boxes.push_back(*box);
             }
         }
         return boxes;
+    }
+
+    static bool Within(std::span<const engine::Vertex> quad, const engine::Pixels& pixels, const FRect& area)
+    {
+        return std::ranges::all_of(quad, [&](const engine::Vertex& vertex) {
+            const float u = vertex.u * float(pixels.width), v = vertex.v * float(pixels.height);
+            return u >= area.x - 0.5f && u <= area.x + area.width + 0.5f && v >= area.y - 0.5f &&
+                   v <= area.y + area.height + 0.5f;
+        });
     }
 
     // Maps the opaque part of the quad's picture to the canvas, through the affine map that its first triangle gives.
@@ -319,10 +345,14 @@ TEST_P(EnemyRoom, TheFleeingThiefLeavesTheCoinCountInSightAndTheMenuButtonInReac
         board.mEnemy.mMeterChange = 10;
         ASSERT_TRUE(mGame.RunUntil([&] { return board.mEnemy.mAttacking; }, 600));
         ASSERT_EQ(board.mEnemy.mStealCoins != 0, forCoins);
+        const Box coinCount = Box::Of(729, 8, 60, 72);
         while (!(board.mEnemy.mWon && board.mEnemy.mLeaveDelay < 100)) {
             mGame.Frame();
             const std::optional<std::string> covered = Covered(board.mEnemy, obstacles);
             ASSERT_FALSE(covered) << "the thief covers " << *covered;
+            // His sparkles go behind the corner with him.
+            for (const Box& box : SparkleBoxes(board, *board.mThiefAnim.image()))
+                ASSERT_FALSE(box.Meets(coinCount)) << "a sparkle at (" << box.left << ", " << box.top << ")";
         }
         const AlphaButton& menu = *board.mMenuButton;
         mGame.Tap(menu.mX + menu.mWidth / 2, menu.mY + menu.mHeight / 2);

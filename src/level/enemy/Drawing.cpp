@@ -29,17 +29,20 @@ int Whole(float value)
 void Enemy::Draw(Graphics* g)
 {
     if (mKind == ENEMY_THIEF && mAttacking) {
+        // His sparkles of the flight are his own particles, so that they go behind the corner with him.
         const int width = Board::GetWidth();
         const int height = Board::GetHeight();
         g->SetClipRect(0, 0, kPurseCornerLeft, height);
         DrawBody(g);
+        mOwnParticles->draw(g);
         g->SetClipRect(kPurseCornerLeft, kPurseCornerBottom, width - kPurseCornerLeft, height - kPurseCornerBottom);
         DrawBody(g);
+        mOwnParticles->draw(g);
         g->ClearClipRect();
     } else {
         DrawBody(g);
+        mOwnParticles->draw(g);
     }
-    mOwnParticles->draw(g);
 }
 
 void Enemy::DrawBody(Graphics* g) const

@@ -33,11 +33,13 @@ void Enemy::Sparkle()
 void Enemy::AddParticle(int count)
 {
     PCImage* image = mParticleAnim.image();
+    // On his flight the thief passes behind the coin corner, which the board's particles would be drawn over.
+    ParticleManager& layer = mKind == ENEMY_THIEF && mAttacking ? *mOwnParticles : *mBoardParticles;
     for (int i = 0; i < count; ++i) {
         const auto [c, s] = RandomDirection();
         const float x = Centre().x + mWobbleX - image->GetCelWidth() / 2 + c * mImage->GetWidth() / 4;
         const float y = Centre().y + mWobbleY - image->GetCelHeight() / 2 + s * mImage->GetHeight() / 4;
-        auto& sparkle = mBoardParticles->spawn<MovingFadingAnimationParticle>(x, y, &mParticleAnim);
+        auto& sparkle = layer.spawn<MovingFadingAnimationParticle>(x, y, &mParticleAnim);
         sparkle.setSrcVector({0.8f * c + Rand(c / 3), 0.8f * s + Rand(s / 3)});
         sparkle.setDstVector(c / 3, s / 3);
         sparkle.setAnimationSpeed(0.8f + Rand(0.8f));

@@ -88,6 +88,8 @@ public:
     bool mClosing = false;
     bool mScrollSound = false; // this movement has been heard
     float mWeddingWidth = 0;
+    // The scroll with its words, kept as one picture once it has come to rest.
+    engine::Layer mScrollLayer;
 
     // Particles
     BRAnimation mGoldDustAnimation;

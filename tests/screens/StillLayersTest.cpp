@@ -6,6 +6,7 @@
 #include "screens/GameMap.h"
 #include "screens/MainMenu.h"
 #include "screens/ScrollDialog.h"
+#include "screens/Story.h"
 #include "shell/GameApp.h"
 #include "support/PixelCompare.h"
 #include "support/Staging.h"
@@ -45,6 +46,14 @@ std::vector<engine::Layer*> BackdropLayer()
     if (!screen)
         return {};
     return {&screen->mBackdropLayer};
+}
+
+std::vector<engine::Layer*> StoryLayers()
+{
+    Story* story = Shown<Story>();
+    if (!story)
+        return {};
+    return {&story->mBackdropLayer, &story->mScrollLayer};
 }
 
 std::vector<engine::Layer*> LevelLayers()
@@ -93,13 +102,13 @@ TEST_P(StillLayers, EveryFrameLooksAsDrawnAfresh)
     ASSERT_TRUE(mGame.Start());
     const ShownScreen& screen = GetParam();
     if (screen.stage) {
-        constexpr int kLevel = 12;
-        StageJourney(RichJourney(kLevel, GAME_MODE_NORMAL));
         const auto& stages = EveryStage();
         const auto stage =
             std::ranges::find_if(stages, [&](const Stage& s) { return s.name == std::string_view(screen.stage); });
         ASSERT_NE(stage, stages.end());
-        stage->open(kLevel);
+        const int level = LevelFor(*stage, 12);
+        StageJourney(RichJourney(level, GAME_MODE_NORMAL));
+        stage->open(level);
     }
     mGame.Frame();
     sScreen = Board::GetTopBoard();
@@ -239,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShownScreen{"map", "map", nullptr, BackdropLayer},
         ShownScreen{"mode", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); },
                     DialogLayers<BackdropLayer>},
-        ShownScreen{"store", "store", nullptr, BackdropLayer}, ShownScreen{"story", "opening", nullptr, BackdropLayer},
-        ShownScreen{"hidden", "hidden", nullptr, BackdropLayer},
+        ShownScreen{"store", "store", nullptr, BackdropLayer}, ShownScreen{"story", "opening", nullptr, StoryLayers},
+        ShownScreen{"won", "won", nullptr, StoryLayers}, ShownScreen{"hidden", "hidden", nullptr, BackdropLayer},
         ShownScreen{"memory", "memory", nullptr, BackdropLayer}),
     [](const auto& shown) { return std::string(shown.param.name); });
 

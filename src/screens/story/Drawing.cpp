@@ -30,10 +30,12 @@ void Story::Draw(Graphics* g)
     DrawBackdrop(g);
     DrawLettering(g);
     g->EndStillLayer();
+    g->BeginStillLayer(mScrollLayer, !IsLeaving());
     if (IsWedding())
         DrawWeddingScroll(g);
     else if (mIndex != STORY_MINI_GAME && !IsOpening(kLetteringPage))
         DrawScroll(g);
+    g->EndStillLayer();
     DrawJewelries(g);
     mParticles.draw(g);
     DrawOverlay(g);

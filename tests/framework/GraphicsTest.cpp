@@ -133,6 +133,15 @@ TEST_F(Drawing, AClipIsSetInWindowPixelsFromTheBottom)
     EXPECT_FALSE(mDevice.mRenderer.State().scissorTest);
 }
 
+// A still layer drawn after a clip has come and gone must find the state in which it was kept.
+TEST_F(Drawing, AClearedClipLeavesTheStateAsItWas)
+{
+    const engine::RenderState before = mDevice.mRenderer.State();
+    g.SetClipRect(10, 0, 700, 300);
+    g.ClearClipRect();
+    EXPECT_EQ(mDevice.mRenderer.State(), before);
+}
+
 TEST_F(Drawing, APictureMayGoWhileItsQuadsStillWait)
 {
     {

@@ -157,9 +157,11 @@ void DrawContext::SetClipRect(int x, int y, int width, int height)
     SetClip(true, {ToScreenX(x), bottom, ToScreenX(width), ToScreenY(height)});
 }
 
+// The box goes too, so that draws after a clip has come and gone are in the same state as before it, and a still layer
+// drawn then is still the same.
 void DrawContext::ClearClipRect()
 {
-    SetClip(false, mState.clipBox);
+    SetClip(false, {});
 }
 
 void DrawContext::SetClipRectScreen(int x, int y, int width, int height)

@@ -56,6 +56,7 @@ public:
     int mPreviewTicks = 0; // counts from 1 once the game has started
     std::array<MemoryEgg, 2 * kPairCount> mEggs;
     std::array<FoundPair, kPairCount> mPairs;
+    bool mDrawInOrder = false; // else the eggs before the first that stirs are drawn with the backdrop
 
 private:
     void CreateMemoryGame();
@@ -73,6 +74,7 @@ private:
     void BurstPlace(const FoundPair& place);
 
     void DrawTimer(Graphics* g) const;
+    void DrawEggs(Graphics* g, size_t from, size_t to) const;
     void DrawOpenEgg(Graphics* g, const MemoryEgg& egg) const;
     void DrawClosedEgg(Graphics* g, const MemoryEgg& egg) const;
 };

@@ -49,10 +49,21 @@ void DrawFoundPair(Graphics* g, const FoundPair& place)
 
 } // namespace
 
+// Once all have grown in, the eggs up to the first that glows or opens are part of the backdrop's picture: nothing that
+// comes between them in their own order reaches them. The rest are drawn after, in their order, since an egg that glows
+// or opens may reach over the next.
 void JewelMemory::Draw(Graphics* g)
 {
+    const bool allGrown = std::ranges::all_of(
+        mEggs, [](const MemoryEgg& egg) { return !egg.mActive || egg.mAppear == MemoryEgg::kFullyGrown; });
+    const auto stirs = [](const MemoryEgg& egg) {
+        return egg.mActive && (egg.mDelay != 0 || egg.mOpen != 0 || egg.mGlow != 0);
+    };
+    const size_t firstStirring =
+        allGrown && !mDrawInOrder ? size_t(std::ranges::find_if(mEggs, stirs) - mEggs.begin()) : 0;
     g->BeginStillLayer(mBackdropLayer, !IsLeaving());
     g->DrawImage(JEWEL_MEMORY, 0, 0);
+    DrawEggs(g, 0, firstStirring);
     g->EndStillLayer();
     DrawTimer(g);
     DrawCoinPile(g, mPurse.mCoins, 6, 707, 543);
@@ -61,14 +72,7 @@ void JewelMemory::Draw(Graphics* g)
         if (place.mActive)
             DrawFoundPair(g, place);
     }
-    for (const MemoryEgg& egg : mEggs) {
-        if (!egg.mActive || egg.mDelay != 0)
-            continue;
-        if (egg.mOpen != 0)
-            DrawOpenEgg(g, egg);
-        else
-            DrawClosedEgg(g, egg);
-    }
+    DrawEggs(g, firstStirring, mEggs.size());
     DrawEffects(g);
     DrawButtons(g);
     DrawOverlay(g);
@@ -84,6 +88,19 @@ void JewelMemory::DrawTimer(Graphics* g) const
     const int spent = static_cast<int>(TimeSpent() * 288 + 4);
     g->DrawImage(JEWEL_MEMORY_PROGRESS_BAR_FILL, kLeft + spent, kTop, FRect(spent, 0, kLength - spent, 37));
     g->DrawImage(JEWEL_MEMORY_PROGRESS_BAR_TOP, kLeft, kTop);
+}
+
+void JewelMemory::DrawEggs(Graphics* g, size_t from, size_t to) const
+{
+    for (size_t i = from; i < to; ++i) {
+        const MemoryEgg& egg = mEggs[i];
+        if (!egg.mActive || egg.mDelay != 0)
+            continue;
+        if (egg.mOpen != 0)
+            DrawOpenEgg(g, egg);
+        else
+            DrawClosedEgg(g, egg);
+    }
 }
 
 void JewelMemory::DrawOpenEgg(Graphics* g, const MemoryEgg& egg) const

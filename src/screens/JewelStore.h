@@ -97,6 +97,7 @@ public:
     std::array<int, kEnemyKindCount> mAmuletGlow{};
     std::array<BRAnimation, kEnemyKindCount> mSparkleAnimations;
     ParticleManager mParticles;
+    bool mDrawInOrder = false; // else the trays and the wares before the first that glows are drawn with the backdrop
 
 private:
     static constexpr int kRemarkBalloonId = 0;
@@ -151,6 +152,8 @@ private:
     void BoughtAmuletEffect(int slot, int item);
 
     void DrawRoom(Graphics* g) const;
-    void DrawItems(Graphics* g) const;
+    void DrawFace(Graphics* g) const;
+    void DrawTrays(Graphics* g) const;
+    void DrawItems(Graphics* g, int fromSlot, int toSlot) const;
     void DrawPanel(Graphics* g) const;
 };

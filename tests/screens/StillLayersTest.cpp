@@ -2,8 +2,11 @@
 // must look as it would if it were drawn afresh, from its first frame on the screen to long after it settled.
 #include "framework/BoardScene.h"
 #include "framework/DrawScopes.h"
+#include "grid/Grid.h"
 #include "level/GameBoard.h"
 #include "screens/GameMap.h"
+#include "screens/JewelMemory.h"
+#include "screens/JewelStore.h"
 #include "screens/MainMenu.h"
 #include "screens/ScrollDialog.h"
 #include "screens/Story.h"
@@ -234,6 +237,54 @@ TEST(TitlePictures, LookAsDrawnWhole)
         };
         const engine::Pixels partly = drawn(false);
         ASSERT_EQ(CountDifferences(partly, drawn(true)), 0) << "check " << check;
+    }
+}
+
+// The store and jewel memory draw their still wares and eggs with the backdrop, out of their own order. With some of
+// them glowing or open, a frame must look as it does drawn in order.
+TEST(StillWares, LookAsDrawnInOrder)
+{
+    struct Case {
+        const char* stage;
+        bool& (*inOrder)();
+        void (*stir)(int check); // sets one ware or egg glowing or open, and the rest still
+    };
+    const Case cases[]{
+        {"store", []() -> bool& { return GameDriver::Top<JewelStore>()->mDrawInOrder; },
+         [](int check) {
+             auto* store = GameDriver::Top<JewelStore>();
+             for (int slot = 0; slot < JewelStore::kSlotCount; ++slot) {
+                 if (Grid* item = store->ItemIn(slot))
+                     item->mGlow = slot == check * 7 % JewelStore::kSlotCount ? 90 : 0;
+             }
+         }},
+        {"memory", []() -> bool& { return GameDriver::Top<JewelMemory>()->mDrawInOrder; },
+         [](int check) {
+             auto& eggs = GameDriver::Top<JewelMemory>()->mEggs;
+             for (MemoryEgg& egg : eggs)
+                 egg.mGlow = egg.mOpen = 0;
+             MemoryEgg& egg = eggs[size_t(check * 7) % eggs.size()];
+             (check % 2 ? egg.mGlow : egg.mOpen) = check % 2 ? 200 : MemoryEgg::kFullyOpen;
+         }},
+    };
+    for (const Case& c : cases) {
+        GameDriver game{{.drawEveryFrame = false, .realGl = true}};
+        ASSERT_TRUE(game.Start());
+        StageJourney(RichJourney(12, GAME_MODE_NORMAL));
+        std::ranges::find_if(EveryStage(), [&](const Stage& s) {
+            return s.name == std::string_view(c.stage);
+        })->open(12);
+        for (int check = 0; check < 24; ++check) {
+            game.Frames(check < 4 ? 1 : 19);
+            c.stir(check);
+            const auto drawn = [&](bool inOrder) {
+                c.inOrder() = inOrder;
+                game.Draw();
+                return game.ReadPixels();
+            };
+            const engine::Pixels stillFirst = drawn(false);
+            ASSERT_EQ(CountDifferences(stillFirst, drawn(true)), 0) << c.stage << ", check " << check;
+        }
     }
 }
 

@@ -48,14 +48,29 @@ void DrawAmulet(Graphics* g, PCImage* amulet, PCImage* halo, int glow, int x, in
 
 } // namespace
 
+// The trays, and the wares up to the first that glows, are part of the backdrop's picture. The salesman's face and the
+// coins, which come between them in their own order, lie where none of them does; the wares from the first that glows
+// on are drawn after, in their order, since one may lie over the next.
 void JewelStore::Draw(Graphics* g)
 {
+    int firstGlowing = 0;
+    while (!mDrawInOrder && firstGlowing < kSlotCount && !(ItemIn(firstGlowing) && ItemIn(firstGlowing)->mGlow != 0))
+        ++firstGlowing;
+    g->BeginStillLayer(mBackdropLayer, !IsLeaving());
     DrawRoom(g);
+    if (!mDrawInOrder) {
+        DrawTrays(g);
+        DrawItems(g, 0, firstGlowing);
+    }
+    g->EndStillLayer();
+    DrawFace(g);
+    if (mDrawInOrder)
+        DrawTrays(g);
     const int caseX = mJewelCaseHolderX[mStoreIndex];
     const int caseY = mJewelCaseHolderY[mStoreIndex];
     DrawCoinPile(g, mCoins, 8, caseX + 336, caseY + 65);
     DrawCoinCount(g, mCoins, caseX + 354, caseY + mCoinsValueOffsetY[mStoreIndex] + 23);
-    DrawItems(g);
+    DrawItems(g, firstGlowing, kSlotCount);
     DrawPanel(g);
     if (mBalloon)
         mBalloon->draw(g);
@@ -67,16 +82,20 @@ void JewelStore::DrawRoom(Graphics* g) const
 {
     const std::array rooms{STORE1, STORE2, STORE3, STORE4, STORE5, STORE6, STORE7};
     const std::array salesmen{SALESMAN1, SALESMAN2, SALESMAN3, SALESMAN4, SALESMAN5, SALESMAN6, SALESMAN7};
+    g->DrawImage(rooms[mStoreIndex], 0, 0);
+    g->DrawImage(salesmen[mStoreIndex], mSalesPersonX[mStoreIndex], 108);
+}
+
+void JewelStore::DrawFace(Graphics* g) const
+{
     const Face& face = kFaces[mStoreIndex];
     const int x = mSalesPersonX[mStoreIndex];
-
-    g->BeginStillLayer(mBackdropLayer, !IsLeaving());
-    g->DrawImage(rooms[mStoreIndex], 0, 0);
-    g->DrawImage(salesmen[mStoreIndex], x, 108);
-    g->EndStillLayer();
     g->DrawImageCel(SALESMAN_EYES, x + face.eyesX, face.eyesY, mEyeCel, mStoreIndex);
     g->DrawImageCel(SALESMAN_MOUTHS, x + face.mouthX, face.mouthY, mMouthCel, mStoreIndex);
+}
 
+void JewelStore::DrawTrays(Graphics* g) const
+{
     g->DrawImage(JEWELHOLDER, mJewelHolderX[mStoreIndex] - 35, mJewelHolderY - 7);
     if (HasSecondShelf(mStoreIndex))
         g->DrawImage(JEWELHOLDER2, mJewelHolder2X - 24, mJewelHolder2Y - 7);
@@ -84,9 +103,9 @@ void JewelStore::DrawRoom(Graphics* g) const
         g->DrawImage(PRESENT_BOX, 47, 376);
 }
 
-void JewelStore::DrawItems(Graphics* g) const
+void JewelStore::DrawItems(Graphics* g, int fromSlot, int toSlot) const
 {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
+    for (int slot = fromSlot; slot < toSlot; ++slot) {
         const Grid* item = ItemIn(slot);
         if (!item)
             continue;

@@ -11,6 +11,25 @@
 namespace {
 
 constexpr int kFullBurst = 4;
+constexpr int kGlowX = -41;
+constexpr int kGlowY = -52;
+
+// The rows of each glow's picture that show anything, in bands as wide as what they show, with a clear pixel around.
+// Her glows are soft ovals in large squares, and software GL pays for every pixel of a quad, clear or not.
+constexpr std::array<FRect, 5> kGlowBands{{
+    {83, 9, 114, 20},
+    {57, 29, 166, 30},
+    {40, 59, 200, 126},
+    {57, 185, 166, 30},
+    {83, 215, 114, 20},
+}};
+constexpr std::array<FRect, 5> kPulseBands{{
+    {94, 19, 92, 16},
+    {72, 35, 136, 24},
+    {55, 59, 170, 120},
+    {72, 179, 136, 24},
+    {94, 203, 92, 16},
+}};
 constexpr int kSparklesPerFrame = 3;
 constexpr int kSparklesAtFullGlow = 8;
 
@@ -28,6 +47,17 @@ int CelOf(bool running, int frame, std::span<const int> cels)
 }
 
 } // namespace
+
+void Fairy::DrawGlow(Graphics* g, const PCImage* glow, std::span<const FRect> bands) const
+{
+    const int x = mX + kGlowX, y = mY + kGlowY;
+    if (mDrawWhole) {
+        g->DrawImage(glow, x, y);
+        return;
+    }
+    for (const FRect& band : bands)
+        g->DrawImage(glow, x + int(band.x), y + int(band.y), band);
+}
 
 int Fairy::Update(int tick, bool excited, bool mayTalk)
 {
@@ -139,11 +169,11 @@ void Fairy::StillFace()
 
 void Fairy::Draw(Graphics* g) const
 {
-    g->DrawImage(IMAGE_FAIRY_GLOW, mX - 41, mY - 52);
+    DrawGlow(g, IMAGE_FAIRY_GLOW, kGlowBands);
     {
         const Tinted brightness(g, mGlow, mGlow, mGlow, 255);
         const Additive additive(g);
-        g->DrawImage(IMAGE_FAIRY_GLOW2, mX - 41, mY - 52);
+        DrawGlow(g, IMAGE_FAIRY_GLOW2, kPulseBands);
     }
     g->DrawImageCel(IMAGE_FAIRY_WINGS, mX + 56, mY + 3, CelOf(mWings, mWingsFrame, mWingsAniFrames));
     g->DrawImageCel(IMAGE_FAIRY_HEAD, mX + 75, mY, 0);

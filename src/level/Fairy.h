@@ -2,9 +2,13 @@
 // owns her, sets her talking and celebrating.
 #pragma once
 
+#include "framework/FRect.h"
+
 #include <array>
+#include <span>
 
 class Graphics;
+class PCImage;
 
 inline constexpr std::array mWingsAniFrames{0, 1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0};
 inline constexpr std::array mTalkAniFrames{0, 1, 2, 3, 4, 5};
@@ -43,8 +47,10 @@ public:
     int mTalkFrame = 0;
     int mBlinkFrame = 0;
     int mBreathFrame = 0;
+    bool mDrawWhole = false; // else her glows are drawn only where they show
 
 private:
+    void DrawGlow(Graphics* g, const PCImage* glow, std::span<const FRect> bands) const;
     void StartMoves(int tick);
     void StillFace();
     int UpdateBurst(int tick);

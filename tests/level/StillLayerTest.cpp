@@ -80,4 +80,25 @@ TEST_F(StillLayers, EveryFrameLooksAsDrawnAfreshWhileTheJewelryAndTheCaseChange)
     ExpectFramesAsDrawnAfresh(5, "a repainted case place");
 }
 
+// The fairy's glows are drawn only in the bands of their pictures that show anything: as the pulse brightens and
+// dims, and wherever she hovers, the level must look as it does with them drawn whole.
+TEST_F(StillLayers, TheFairysGlowsLookAsDrawnWhole)
+{
+    Fairy& fairy = mBoard->mFairy;
+    const auto drawn = [&](bool whole) {
+        fairy.mDrawWhole = whole;
+        mGame.Draw();
+        return mGame.ReadPixels();
+    };
+    for (const auto& [x, y] : {std::pair{fairy.mX, fairy.mY}, {300, 200}}) {
+        fairy.mX = x;
+        fairy.mY = y;
+        for (const int glow : {128, 165, 200}) {
+            fairy.mGlow = glow;
+            const engine::Pixels inBands = drawn(false);
+            ASSERT_EQ(CountDifferences(inBands, drawn(true)), 0) << "at " << x << "," << y << ", glow " << glow;
+        }
+    }
+}
+
 } // namespace

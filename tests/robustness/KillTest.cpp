@@ -94,9 +94,14 @@ public:
                          "tcp", "-noreset"},
                         {}, "/dev/null", ends[1]);
         close(ends[1]);
-        char number[16]{};
-        if (read(ends[0], number, sizeof number - 1) > 0)
-            mName = ":" + std::to_string(std::atoi(number));
+        // The server writes its number and then the end of the line, each on its own: closing the pipe between the
+        // two would make the second write fail, and the server gives up on that.
+        std::string number;
+        char byte = 0;
+        while (read(ends[0], &byte, 1) == 1 && byte != '\n')
+            number += byte;
+        if (!number.empty() && byte == '\n')
+            mName = ":" + number;
         close(ends[0]);
     }
     Display(const Display&) = delete;

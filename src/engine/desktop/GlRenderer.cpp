@@ -181,6 +181,73 @@ std::vector<GlRenderer::GlVertex> LeaveOut(const std::vector<GlRenderer::GlVerte
     return kept;
 }
 
+// Tiles of a painted picture, of this many pixels a side, are sorted by what they let through.
+constexpr int kTileSide = 16;
+
+enum class TileKind { Clear, SeeThrough, Opaque };
+
+// A premultiplied pixel with no alpha may still add light, so only one that is nothing at all is clear.
+TileKind KindOfTile(const Pixels& pixels, int x0, int y0, int x1, int y1)
+{
+    bool clear = true, opaque = true;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const Color pixel = pixels.At(x, y);
+            clear = clear && pixel == Color{0, 0, 0, 0};
+            opaque = opaque && pixel.a == 255;
+        }
+        if (!clear && !opaque)
+            return TileKind::SeeThrough;
+    }
+    return clear ? TileKind::Clear : opaque ? TileKind::Opaque : TileKind::SeeThrough;
+}
+
+// The tiles of one kind, as few boxes: a row's neighbours join, and a box grows down while the next row has the same.
+// The boxes lie where the pixels lie, from the picture's bottom left.
+struct SortedTiles {
+    std::vector<Box> opaque;
+    std::vector<Box> seeThrough;
+};
+
+SortedTiles SortTiles(const Pixels& pixels)
+{
+    SortedTiles sorted;
+    std::vector<std::pair<Box, TileKind>> open, row; // the boxes that reached the last row, and this row's
+    const auto close = [&](const std::pair<Box, TileKind>& part) {
+        if (part.second != TileKind::Clear)
+            (part.second == TileKind::Opaque ? sorted.opaque : sorted.seeThrough).push_back(part.first);
+    };
+    for (int y = 0; y < pixels.height; y += kTileSide) {
+        const int height = std::min(kTileSide, pixels.height - y);
+        row.clear();
+        for (int x = 0; x < pixels.width; x += kTileSide) {
+            const int width = std::min(kTileSide, pixels.width - x);
+            const TileKind kind = KindOfTile(pixels, x, y, x + width, y + height);
+            if (!row.empty() && row.back().second == kind)
+                row.back().first.width += width;
+            else
+                row.push_back({{x, y, width, height}, kind});
+        }
+        for (auto& part : row) {
+            const auto above = std::ranges::find_if(open, [&](const auto& other) {
+                return other.second == part.second && other.first.x == part.first.x &&
+                       other.first.width == part.first.width;
+            });
+            if (above != open.end()) {
+                part.first.y = above->first.y;
+                part.first.height += above->first.height;
+                open.erase(above);
+            }
+        }
+        for (const auto& part : open)
+            close(part);
+        open = row;
+    }
+    for (const auto& part : open)
+        close(part);
+    return sorted;
+}
+
 Pixels ReadFramebuffer(Size size)
 {
     Pixels pixels(size.width, size.height);
@@ -199,6 +266,10 @@ struct GlRenderer::KeptLayer : Layer::Kept {
     Box box; // the window pixels that the runs may touch
     std::shared_ptr<GlTexture> picture;
     bool opaque = false;
+    // Of a layer that is not opaque as a whole, in window pixels: where its picture covers everything, and where it
+    // lets something through. What lies in neither is clear and is not shown.
+    std::vector<Box> opaqueParts;
+    std::vector<Box> seeThroughParts;
 };
 
 class GlRenderer::GlTexture : public Texture, public std::enable_shared_from_this<GlTexture> {
@@ -608,6 +679,21 @@ void GlRenderer::PaintLayer(KeptLayer& kept)
     // The canvas itself is the picture: a copy would hold the memory of a second one, at least while it is made.
     kept.picture = canvas;
     kept.picture->SetFilter(Filter::Nearest);
+    kept.opaqueParts.clear();
+    kept.seeThroughParts.clear();
+    if (kept.opaque)
+        return;
+    // Software GL pays for every pixel that it shows, clear ones too, and blends at a cost: what the picture lets
+    // through is read once here, so that showing it leaves out what is clear and blends only what needs it.
+    Pixels pixels(width, height);
+    BindFramebuffer(canvas.get());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    SortedTiles sorted = SortTiles(pixels);
+    const auto inWindow = [&](Box part) {
+        return Box{part.x + kept.box.x, part.y + kept.box.y, part.width, part.height};
+    };
+    std::ranges::transform(sorted.opaque, std::back_inserter(kept.opaqueParts), inWindow);
+    std::ranges::transform(sorted.seeThrough, std::back_inserter(kept.seeThroughParts), inWindow);
 }
 
 void GlRenderer::ShowLayer(const KeptLayer& kept)
@@ -620,15 +706,32 @@ void GlRenderer::ShowLayer(const KeptLayer& kept)
     const auto pictureY = [&](int y) {
         return float(y - view.y) * float(mViewport.picture.height) / float(view.height);
     };
-    const float left = pictureX(box.x), right = pictureX(box.x + box.width);
-    const float bottom = pictureY(box.y), top = pictureY(box.y + box.height);
-    const auto corner = [](float x, float y, float u, float v) { return GlVertex{{x, y, u, v, Color{}}}; };
-    using enum BlendFactor;
-    const BlendFunction blend = kept.opaque ? BlendFunction{One, Zero} : kPremultiplied;
-    Run run{.texture = kept.picture, .state = {.colorBlend = blend, .alphaBlend = blend, .hidden = State().hidden}};
-    run.vertices = {corner(left, bottom, 0, 0), corner(right, bottom, 1, 0), corner(right, top, 1, 1),
-                    corner(left, bottom, 0, 0), corner(right, top, 1, 1),    corner(left, top, 0, 1)};
-    Submit(run, nullptr, mViewport);
+    // A part of the picture where it lies in the window.
+    const auto addPart = [&](Run& run, Box part) {
+        const float left = pictureX(part.x), right = pictureX(part.x + part.width);
+        const float bottom = pictureY(part.y), top = pictureY(part.y + part.height);
+        const float u0 = float(part.x - box.x) / float(box.width);
+        const float u1 = float(part.x + part.width - box.x) / float(box.width);
+        const float v0 = float(part.y - box.y) / float(box.height);
+        const float v1 = float(part.y + part.height - box.y) / float(box.height);
+        const auto corner = [](float x, float y, float u, float v) { return GlVertex{{x, y, u, v, Color{}}}; };
+        run.vertices.insert(run.vertices.end(),
+                            {corner(left, bottom, u0, v0), corner(right, bottom, u1, v0), corner(right, top, u1, v1),
+                             corner(left, bottom, u0, v0), corner(right, top, u1, v1), corner(left, top, u0, v1)});
+    };
+    const auto show = [&](BlendFunction blend, std::span<const Box> parts) {
+        Run run{.texture = kept.picture, .state = {.colorBlend = blend, .alphaBlend = blend, .hidden = State().hidden}};
+        for (const Box& part : parts)
+            addPart(run, part);
+        if (!run.vertices.empty())
+            Submit(run, nullptr, mViewport);
+    };
+    if (kept.opaque) {
+        show(kReplace, std::span(&box, 1));
+        return;
+    }
+    show(kReplace, kept.opaqueParts);
+    show(kPremultiplied, kept.seeThroughParts);
 }
 
 void GlRenderer::BindFramebuffer(const Texture* target)

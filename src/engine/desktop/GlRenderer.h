@@ -5,15 +5,16 @@
 // Software GL pays dearly for every draw call, and the game switches between normal and additive blending for each
 // glowing cell and particle. So draws are gathered into runs, and those two blend modes share one GL state.
 //
-// It pays for every pixel too. The runs of a layer are held back until its end and compared with the last frame's.
-// Once they come twice the same, they are painted into a picture of the layer's size, and that picture is shown for
-// as long as they stay the same. As both blend modes are premultiplied there, the picture blends as its runs would.
-// Software GL finishes all that a frame has drawn so far before it draws from a texture that has been a render
-// target, which stalls the frame; so the picture is painted on a render target and then copied into a plain texture.
-// A picture shown as it is takes a shader that only samples, and one that replaces what lies under it is drawn without
-// blending, which spares software GL from reading the window back. Upright rectangles drawn to the window are cut
-// around the box that the state hides, which opaque pixels drawn later will cover. Under a shade, what additive runs
-// add up to is brought back to the shade with a second pass that keeps the lesser colour.
+// It pays for every pixel too. The runs of a layer are held back until its end and compared with the last frame's. Once
+// they come twice the same, they are painted into a picture of the layer's size, and that picture is shown for as long
+// as they stay the same. As both blend modes are premultiplied there, the picture blends as its runs would. The picture
+// is the render target that it was painted on, shown as it is frame after frame: software GL finishes all that a frame
+// has drawn so far when drawing leaves a render target, and so only the frame that paints a picture waits. Once
+// painted, the picture is read back and sorted in tiles: the clear ones are left out when it is shown, and the opaque
+// ones are drawn without blending, which spares software GL from reading the window back. A picture shown as it is
+// takes a shader that only samples. Upright rectangles drawn to the window are cut around the box that the state hides,
+// which opaque pixels drawn later will cover. Under a shade, what additive runs add up to is brought back to the shade
+// with a second pass that keeps the lesser colour.
 //
 // Software GL also keeps each batch of drawing, with a reference to every texture that it read, until it needs that
 // batch again, and it starts a new batch whenever drawing moves to another framebuffer before the last batch has been

@@ -88,10 +88,12 @@ public:
     ParticleManager mVeilParticles;
 
     // The still parts of the screen, kept as pictures while they stay the same: the scenery under the running water,
-    // the water's edge, the bridal pair and, once it has appeared, the title.
+    // the water's edge, the bridal pair, the welcome and the buttons over the breathing panel and, once it has
+    // appeared, the title.
     mutable engine::Layer mSceneryLayer{.opaque = true};
     mutable engine::Layer mWaterEdgeLayer;
     mutable engine::Layer mCoupleLayer;
+    mutable engine::Layer mPanelLayer;
     mutable engine::Layer mTitleLayer;
 
 private:

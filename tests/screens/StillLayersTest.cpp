@@ -40,7 +40,7 @@ std::vector<engine::Layer*> TitleLayers()
     MainMenu* menu = Shown<MainMenu>();
     if (!menu)
         return {};
-    return {&menu->mSceneryLayer, &menu->mWaterEdgeLayer, &menu->mCoupleLayer, &menu->mTitleLayer};
+    return {&menu->mSceneryLayer, &menu->mWaterEdgeLayer, &menu->mCoupleLayer, &menu->mPanelLayer, &menu->mTitleLayer};
 }
 
 std::vector<engine::Layer*> BackdropLayer()

@@ -149,10 +149,12 @@ void MainMenu::DrawPanelContent(Graphics* g)
 
     const std::string name = UTF8ToExtendedASCII(Profile().mName);
     const int left = static_cast<int>(mFrameX) - 78;
+    g->BeginStillLayer(mPanelLayer, !IsLeaving());
     g->SetFont(FONT_AURIOL12);
     SetInk(g, kWelcomeInk, static_cast<int>(mFrameAlpha));
     WriteWelcome(g, name, left);
     mButtons.Draw(g);
+    g->EndStillLayer();
 
     if (!mIntroDone)
         g->ResetScale();

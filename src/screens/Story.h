@@ -112,6 +112,7 @@ private:
     static constexpr int kMiniGameLetterings = 6;
     static constexpr float kScrollStartScale = 0.05f;
     static constexpr float kUnrollReadable = 412;
+    static constexpr float kUnrollFull = 530; // the last stretch only lets the seal's ribbon fall
     static constexpr float kWeddingScrollWidth = 625;
 
     // The opening's pages 1 to 3 are on one scroll.
@@ -148,6 +149,7 @@ private:
     void UpdateScroll(float step);
     void SwingScrollIn(float step);
     void FinishSwing();
+    bool ScrollIsStill() const;
     void UnrollScroll(float step);
     void RollScrollUp(float step);
     void FadeScroll(float step, float direction);

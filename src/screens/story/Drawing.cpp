@@ -30,7 +30,7 @@ void Story::Draw(Graphics* g)
     DrawBackdrop(g);
     DrawLettering(g);
     g->EndStillLayer();
-    g->BeginStillLayer(mScrollLayer, !IsLeaving());
+    g->BeginStillLayer(mScrollLayer, !IsLeaving() && ScrollIsStill());
     if (IsWedding())
         DrawWeddingScroll(g);
     else if (mIndex != STORY_MINI_GAME && !IsOpening(kLetteringPage))

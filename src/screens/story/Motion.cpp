@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kUnrollFull = 530; // the last stretch only lets the seal's ribbon fall
 constexpr float kRestingSwing = -196;
 constexpr float kWeddingScrollSpeed = 6;
 constexpr float kDarkestCastle = 200;
@@ -101,6 +100,15 @@ void Story::FinishSwing()
         return;
     if (mIndex != STORY_OPENING || mPage >= kProclamationPage)
         mApp->FadeInMusic(MUSIC_ROYAL_MAIL, -1, kMusicSlowFadeInRate);
+}
+
+// Only then is the scroll kept as a picture: in motion it may come back the same for a frame, and a picture painted
+// then would cost that frame twice over and serve no other.
+bool Story::ScrollIsStill() const
+{
+    if (mClosing || mScrollAlpha < 255)
+        return false;
+    return IsWedding() ? mWeddingWidth == kWeddingScrollWidth : mScrollOpen && mUnroll == kUnrollFull;
 }
 
 void Story::SkipScrollOpening()

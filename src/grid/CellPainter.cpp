@@ -97,7 +97,18 @@ void CellPainter::Paint(const Cell& cell, PCImage* sheet, int cel, const Ink& in
 
 void CellPainter::Paint(const Cell& cell, const CellSheets::Placed& sheet, int cel, const Ink& ink)
 {
-    Paint(cell, sheet.image, cel, ink, sheet.offset);
+    const int orientation = cell.mOrientation;
+    if (sWholeCels || orientation < 0 || orientation >= std::ssize(sheet.shown) || !sheet.image || cel < 0 ||
+        cel >= sheet.image->CelCount()) {
+        Paint(cell, sheet.image, cel, ink, sheet.offset);
+        return;
+    }
+    Use(ink);
+    const FRect& shown = sheet.shown[size_t(orientation)];
+    const FRect whole = sheet.image->GetCelRect(cel);
+    const int x = mGrid.ScreenX(cell) + sheet.offset.x + int(shown.x);
+    const int y = mGrid.ScreenY(cell) + sheet.offset.y + int(shown.y);
+    mGraphics->DrawImage(sheet.image, x, y, FRect(whole.x + shown.x, whole.y + shown.y, shown.width, shown.height));
 }
 
 int CellPainter::AlphaOf(const Cell& cell) const

@@ -59,7 +59,9 @@ public:
 
     // A cel outside its sheet is skipped.
     void Paint(const Cell& cell, PCImage* sheet, int cel, const Ink& ink, lattice::Point offset = {});
+    // Only the part of the cel that shows, unless `sWholeCels`.
     void Paint(const Cell& cell, const CellSheets::Placed& sheet, int cel, const Ink& ink);
+    static inline bool sWholeCels = false;
 
     void Slot(const Cell& cell, const Ink& ink);
     void BonusSlotGlow(const Cell& cell);

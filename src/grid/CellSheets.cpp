@@ -4,6 +4,25 @@
 
 namespace {
 
+// A kite's halo is a soft kite in a square cel: about a quarter of each cel is clear, which software GL would pay for
+// at every pulsing cell. Measured from the pictures, and checked by drawing the cels whole.
+constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowShown{{
+    {3, 1, 41, 37},
+    {2, 1, 41, 45},
+    {2, 1, 41, 37},
+    {1, 2, 41, 37},
+    {2, 0, 41, 45},
+    {3, 2, 41, 37},
+}};
+constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowAddShown{{
+    {4, 2, 39, 35},
+    {3, 2, 39, 43},
+    {3, 2, 39, 35},
+    {2, 3, 39, 35},
+    {3, 1, 39, 43},
+    {4, 3, 39, 35},
+}};
+
 CellSheets TriangleSheets()
 {
     return {
@@ -45,8 +64,8 @@ CellSheets KiteSheets()
         .bonusGlow = IMAGE_DIAMOND_PUZZLE_GLOW,
         .shadow = {IMAGE_DIAMOND_SHADOW, {-5, -4}},
         .burn = {IMAGE_DIAMOND_BURNED, {-5, -4}},
-        .glow = {IMAGE_DIAMOND_GLOW, {-8, -7}},
-        .glowAdd = {IMAGE_DIAMOND_GLOW_ADD, {-8, -7}},
+        .glow = {IMAGE_DIAMOND_GLOW, {-8, -7}, kKiteGlowShown},
+        .glowAdd = {IMAGE_DIAMOND_GLOW_ADD, {-8, -7}, kKiteGlowAddShown},
         .jewelryGlow = {IMAGE_DIAMOND_JEWELRY_GLOW, {-28, -29}},
         .loosePicture = {IMAGE_DIAMOND_PICTURES_SHADOW, {-4, -8}},
         .looseCrownJewel = {IMAGE_DIAMOND_UNIQE_PIECES_SHADOW, {-4, -11}},

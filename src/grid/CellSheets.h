@@ -1,9 +1,11 @@
 // The pictures from which the cells of one lattice are drawn, and where they lie from a cell's box.
 #pragma once
 
+#include "framework/FRect.h"
 #include "grid/Lattice.h"
 
 #include <array>
+#include <span>
 
 class PCImage;
 
@@ -11,6 +13,9 @@ struct CellSheets {
     struct Placed {
         PCImage* image = nullptr;
         lattice::Point offset;
+        // For each orientation, the part of its cels that shows anything, with a clear pixel around; if empty, the
+        // whole cel is drawn.
+        std::span<const FRect> shown{};
     };
 
     // As the resource table holds them now; all null while the lattice's group is not loaded.

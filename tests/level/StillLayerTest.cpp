@@ -1,5 +1,6 @@
 // The level board shows its backdrop, the jewelry and the jewel case from pictures that it keeps while they stay the
 // same. Whatever changes during play, a frame must look as it would if it were drawn afresh.
+#include "grid/CellPainter.h"
 #include "level/GameBoard.h"
 #include "level/JewelCase.h"
 #include "support/PixelCompare.h"
@@ -98,6 +99,28 @@ TEST_F(StillLayers, TheFairysGlowsLookAsDrawnWhole)
             const engine::Pixels inBands = drawn(false);
             ASSERT_EQ(CountDifferences(inBands, drawn(true)), 0) << "at " << x << "," << y << ", glow " << glow;
         }
+    }
+}
+
+// A pulsing kite's halo is drawn only where its cel shows anything: while a bonus group pulses on the largest level,
+// the jewelry must look as it does with every cel drawn whole.
+TEST(PulsingHalos, LookAsDrawnWhole)
+{
+    GameDriver game{{.drawEveryFrame = false, .realGl = true}};
+    ASSERT_TRUE(game.Start());
+    GameBoard& board = StageLevel(69, GAME_MODE_RELAXED);
+    FillShare(board.mPuzzle, 0.5f);
+    game.RunUntil([&] { return board.mIntroPhase == INTRO_OVER; });
+    ASSERT_TRUE(board.mPuzzle.CheckBonusGroupExist() || board.mPuzzle.StartBonusGroup(GAME_MODE_RELAXED));
+    for (int check = 0; check < 12; ++check) {
+        game.Frames(7);
+        const auto drawn = [&](bool whole) {
+            CellPainter::sWholeCels = whole;
+            game.Draw();
+            return game.ReadPixels();
+        };
+        const engine::Pixels shown = drawn(false);
+        ASSERT_EQ(CountDifferences(shown, drawn(true)), 0) << "check " << check;
     }
 }
 

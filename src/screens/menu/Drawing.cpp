@@ -8,6 +8,7 @@
 #include "shell/PlayerProfile.h"
 #include "shell/Resources.h"
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -43,6 +44,14 @@ constexpr FRect kFrameUnderInnerFrame{50, 60, 240, 240};
 constexpr FRect kClearOfGlow{55, 74, 230, 231};
 // What the title's picture shows, with a clear pixel around it.
 constexpr FRect kTitleLettering{21, 26, 481, 144};
+// The same as four bands, each as wide as what its rows show. The shine is drawn only at full size, on whole pixels,
+// where a clear pixel of the picture adds nothing and lends nothing to its neighbours.
+constexpr std::array<FRect, 4> kTitleShining{{
+    {72, 27, 346, 38},
+    {22, 65, 479, 44},
+    {70, 109, 388, 38},
+    {192, 147, 138, 22},
+}};
 
 // A part of a picture where it lies when the whole is scaled about its centre.
 void DrawScaledPart(Graphics* g, const PCImage* picture, float x, float y, float scale, FRect part)
@@ -171,8 +180,10 @@ void MainMenu::DrawTitle(Graphics* g) const
         return;
     const Additive additive(g);
     SetInk(g, kWhite, static_cast<int>(mTitleShine));
-    if (mDrawWhole)
+    if (mDrawWhole) {
         g->DrawImageCenteredF(MAINMENU_TITLE, mTitleX, mTitleY);
-    else
-        DrawScaledPart(g, MAINMENU_TITLE, mTitleX, mTitleY, 1, kTitleLettering);
+        return;
+    }
+    for (const FRect& band : kTitleShining)
+        DrawScaledPart(g, MAINMENU_TITLE, mTitleX, mTitleY, 1, band);
 }

@@ -62,6 +62,19 @@ public:
     bool veiledBelow() const { return mVeiledBelow; }
     PageSweep& pageSweep() { return mSweep; }
 
+    // While it lasts, draws leave out the window pixels of a part of the canvas that opaque pixels drawn later cover,
+    // as the boards below a scroll do under its parchment.
+    class Hiding {
+    public:
+        Hiding(Graphics& g, std::optional<FRect> covered);
+        ~Hiding();
+        Hiding(const Hiding&) = delete;
+        Hiding& operator=(const Hiding&) = delete;
+
+    private:
+        Graphics& mGraphics;
+    };
+
 private:
     enum class TouchPhase { Began, Moved, Ended };
 
@@ -74,18 +87,6 @@ private:
     bool updateDialog(float step);
     void updateStack(float step);
     void drainDeleteQueue();
-    // While the boards below one are drawn, what it covers is left out.
-    class Hiding {
-    public:
-        Hiding(Graphics& g, std::optional<FRect> covered);
-        ~Hiding();
-        Hiding(const Hiding&) = delete;
-        Hiding& operator=(const Hiding&) = delete;
-
-    private:
-        Graphics& mGraphics;
-    };
-
     void drawBelow(const Board& above);
     void drawShaded(int darkness);
     void drawFrom(const LinkedList<Board*>::Node* stacked);

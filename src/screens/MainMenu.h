@@ -8,6 +8,7 @@
 #include "shell/StandardDialogListener.h"
 #include "shell/particles/ParticleManager.h"
 
+#include <optional>
 #include <string>
 
 class MainMenu : public Screen, public StandardDialogListener {
@@ -25,6 +26,7 @@ public:
         BUTTON_SHARE = 12,
     };
     enum class TitleState { Appearing, ShineRising, ShineFalling };
+    static constexpr float kSmallestBreath = 0.95f; // the panel's least scale once it has grown
 
     // The line under "Welcome" that names the player, kept to one line so that the journey button never covers it.
     static FittedName WelcomeNameLine(const std::string& name);
@@ -111,6 +113,8 @@ private:
 
     void DrawScenery(Graphics* g);
     void DrawFrame(Graphics* g) const;
+    void DrawInnerFrameAndGlow(Graphics* g) const;
+    void DrawPanelPart(Graphics* g, PCImage* picture, FRect shown, std::optional<FRect> hole) const;
     void DrawPanelContent(Graphics* g);
     void DrawTitle(Graphics* g) const;
 

@@ -1,5 +1,7 @@
 #include "screens/MainMenu.h"
 
+#include "engine/Engine.h"
+#include "framework/BoardScene.h"
 #include "framework/DrawScopes.h"
 #include "framework/PCImage.h"
 #include "platform/BuildSettings.h"
@@ -41,6 +43,8 @@ constexpr FRect kFrameShown{19, 4, 308, 353};
 constexpr FRect kInnerFrameShown{1, 1, 259, 298};
 constexpr FRect kGlowShown{3, 3, 334, 370};
 constexpr FRect kFrameUnderInnerFrame{50, 60, 240, 240};
+// The inner frame's opaque middle, kept two pixels from the edge of what is opaque, for the filtering.
+constexpr FRect kInnerFrameOpaque{13, 28, 235, 245};
 constexpr FRect kClearOfGlow{55, 74, 230, 231};
 // What the title's picture shows, with a clear pixel around it.
 constexpr FRect kTitleLettering{21, 26, 481, 144};
@@ -96,8 +100,20 @@ void DrawVersion(Graphics* g)
 
 void MainMenu::Draw(Graphics* g)
 {
+    // Once the panel has grown, its inner frame covers the same middle at every breath, and what lies under that is
+    // left out. A scroll over the screen hides its parchment instead.
+    std::optional<BoardScene::Hiding> underPanel;
+    if (mIntroDone && !mDrawWhole && engine::Get().GetRenderer().State().hidden == engine::Box{}) {
+        const float scale = kSmallestBreath;
+        const float left = mFrameX - scale * float(MAINMENU_INNER_FRAME->GetWidth()) / 2;
+        const float top = mFrameY - scale * float(MAINMENU_INNER_FRAME->GetHeight()) / 2;
+        underPanel.emplace(*g, FRect{left + scale * kInnerFrameOpaque.x, top + scale * kInnerFrameOpaque.y,
+                                     scale * kInnerFrameOpaque.width, scale * kInnerFrameOpaque.height});
+    }
     DrawScenery(g);
     DrawFrame(g);
+    underPanel.reset();
+    DrawInnerFrameAndGlow(g);
     DrawPanelContent(g);
     DrawTitle(g);
     mSparkles.draw(g);
@@ -128,22 +144,30 @@ void MainMenu::DrawScenery(Graphics* g)
     mGoldDust.draw(g);
 }
 
+void MainMenu::DrawPanelPart(Graphics* g, PCImage* picture, FRect shown, std::optional<FRect> hole) const
+{
+    if (mDrawWhole)
+        g->DrawImageScaledF(picture, mFrameX, mFrameY, mFrameScale, mFrameScale, 0, 0);
+    else if (hole)
+        DrawScaledAround(g, picture, mFrameX, mFrameY, mFrameScale, shown, *hole);
+    else
+        DrawScaledPart(g, picture, mFrameX, mFrameY, mFrameScale, shown);
+}
+
 void MainMenu::DrawFrame(Graphics* g) const
 {
-    const auto drawScaled = [&](PCImage* picture, FRect shown, std::optional<FRect> hole) {
-        if (mDrawWhole)
-            g->DrawImageScaledF(picture, mFrameX, mFrameY, mFrameScale, mFrameScale, 0, 0);
-        else if (hole)
-            DrawScaledAround(g, picture, mFrameX, mFrameY, mFrameScale, shown, *hole);
-        else
-            DrawScaledPart(g, picture, mFrameX, mFrameY, mFrameScale, shown);
-    };
     const Tinted fading(g, 255, 255, 255, static_cast<int>(mFrameAlpha));
-    drawScaled(MAINMENU_FRAME, kFrameShown, mFrameAlpha == 255 ? std::optional(kFrameUnderInnerFrame) : std::nullopt);
-    drawScaled(MAINMENU_INNER_FRAME, kInnerFrameShown, std::nullopt);
+    DrawPanelPart(g, MAINMENU_FRAME, kFrameShown,
+                  mFrameAlpha == 255 ? std::optional(kFrameUnderInnerFrame) : std::nullopt);
+}
+
+void MainMenu::DrawInnerFrameAndGlow(Graphics* g) const
+{
+    const Tinted fading(g, 255, 255, 255, static_cast<int>(mFrameAlpha));
+    DrawPanelPart(g, MAINMENU_INNER_FRAME, kInnerFrameShown, std::nullopt);
     if (mIntroDone)
         SetInk(g, {255, 227, 131}, static_cast<int>(mGlowAlpha));
-    drawScaled(MAINMENU_FRAME_GLOW, kGlowShown, kClearOfGlow);
+    DrawPanelPart(g, MAINMENU_FRAME_GLOW, kGlowShown, kClearOfGlow);
 }
 
 FittedName MainMenu::WelcomeNameLine(const std::string& name)

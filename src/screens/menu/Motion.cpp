@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kWaterSpeed = 0.076f;
-constexpr float kSmallestBreath = 0.95f;
 constexpr float kBrightestGlow = 232;
 constexpr float kBrightestShine = 64;
 

@@ -14,8 +14,9 @@ constexpr int kFullBurst = 4;
 constexpr int kGlowX = -41;
 constexpr int kGlowY = -52;
 
-// The rows of each glow's picture that show anything, in bands as wide as what they show, with a clear pixel around.
-// Her glows are soft ovals in large squares, and software GL pays for every pixel of a quad, clear or not.
+// The rows of each of her pictures that show anything, in bands as wide as what they show, with a clear pixel around.
+// Her glows are soft ovals in large squares, her body a slim figure in a wide one, and software GL pays for every pixel
+// of a quad, clear or not.
 constexpr std::array<FRect, 5> kGlowBands{{
     {83, 9, 114, 20},
     {57, 29, 166, 30},
@@ -30,6 +31,12 @@ constexpr std::array<FRect, 5> kPulseBands{{
     {72, 179, 136, 24},
     {94, 203, 92, 16},
 }};
+// Her body's two poses, and what of her breath shows in any of its pictures, in the same way.
+constexpr std::array<std::array<FRect, 5>, 2> kBodyBands{{
+    {{{37, 18, 32, 37}, {59, 55, 66, 20}, {75, 75, 62, 27}, {88, 102, 50, 29}, {94, 131, 10, 10}}},
+    {{{17, 28, 32, 13}, {17, 41, 123, 26}, {75, 67, 62, 35}, {88, 102, 50, 29}, {94, 131, 10, 10}}},
+}};
+constexpr std::array<FRect, 1> kBreathShown{{{7, 21, 33, 28}}};
 constexpr int kSparklesPerFrame = 3;
 constexpr int kSparklesAtFullGlow = 8;
 
@@ -57,6 +64,18 @@ void Fairy::DrawGlow(Graphics* g, const PCImage* glow, std::span<const FRect> ba
     }
     for (const FRect& band : bands)
         g->DrawImage(glow, x + int(band.x), y + int(band.y), band);
+}
+
+void Fairy::DrawCel(Graphics* g, const PCImage* picture, int x, int y, int cel, std::span<const FRect> bands) const
+{
+    if (mDrawWhole) {
+        g->DrawImageCel(picture, x, y, cel);
+        return;
+    }
+    const FRect whole = picture->GetCelRect(cel);
+    for (const FRect& band : bands)
+        g->DrawImage(picture, x + int(band.x), y + int(band.y),
+                     FRect(whole.x + band.x, whole.y + band.y, band.width, band.height));
 }
 
 int Fairy::Update(int tick, bool excited, bool mayTalk)
@@ -177,9 +196,9 @@ void Fairy::Draw(Graphics* g) const
     }
     g->DrawImageCel(IMAGE_FAIRY_WINGS, mX + 56, mY + 3, CelOf(mWings, mWingsFrame, mWingsAniFrames));
     g->DrawImageCel(IMAGE_FAIRY_HEAD, mX + 75, mY, 0);
-    g->DrawImageCel(IMAGE_FAIRY_BODY, mX, mY, mPose ? 1 : 0);
+    DrawCel(g, IMAGE_FAIRY_BODY, mX, mY, mPose, kBodyBands[mPose]);
     if (!mPose)
-        g->DrawImageCel(IMAGE_FAIRY_BREATH, mX + 77, mY + 33, CelOf(mBreath, mBreathFrame, mBreathAniFrames));
+        DrawCel(g, IMAGE_FAIRY_BREATH, mX + 77, mY + 33, CelOf(mBreath, mBreathFrame, mBreathAniFrames), kBreathShown);
     if (mBlink)
         g->DrawImageCel(IMAGE_FAIRY_BLINK, mX + 82, mY + 13, CelOf(mBlink, mBlinkFrame, mBlinkAniFrames));
     if (mTalk)

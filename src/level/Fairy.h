@@ -47,10 +47,11 @@ public:
     int mTalkFrame = 0;
     int mBlinkFrame = 0;
     int mBreathFrame = 0;
-    bool mDrawWhole = false; // else her glows are drawn only where they show
+    bool mDrawWhole = false; // else her glows, body and breath are drawn only where they show
 
 private:
     void DrawGlow(Graphics* g, const PCImage* glow, std::span<const FRect> bands) const;
+    void DrawCel(Graphics* g, const PCImage* picture, int x, int y, int cel, std::span<const FRect> bands) const;
     void StartMoves(int tick);
     void StillFace();
     int UpdateBurst(int tick);

@@ -81,24 +81,37 @@ TEST_F(StillLayers, EveryFrameLooksAsDrawnAfreshWhileTheJewelryAndTheCaseChange)
     ExpectFramesAsDrawnAfresh(5, "a repainted case place");
 }
 
-// The fairy's glows are drawn only in the bands of their pictures that show anything: as the pulse brightens and
-// dims, and wherever she hovers, the level must look as it does with them drawn whole.
-TEST_F(StillLayers, TheFairysGlowsLookAsDrawnWhole)
+// The fairy's glows, her body and her breath are drawn only in the bands of their pictures that show anything: as the
+// pulse brightens and dims, in either pose, at each breath and wherever she hovers, the level must look as it does with
+// them drawn whole.
+TEST_F(StillLayers, TheFairyLooksAsDrawnWhole)
 {
+    struct Moment {
+        int x, y, glow;
+        bool pose;
+        int breathFrame; // 0: not breathing
+    };
     Fairy& fairy = mBoard->mFairy;
     const auto drawn = [&](bool whole) {
         fairy.mDrawWhole = whole;
         mGame.Draw();
         return mGame.ReadPixels();
     };
-    for (const auto& [x, y] : {std::pair{fairy.mX, fairy.mY}, {300, 200}}) {
-        fairy.mX = x;
-        fairy.mY = y;
-        for (const int glow : {128, 165, 200}) {
-            fairy.mGlow = glow;
-            const engine::Pixels inBands = drawn(false);
-            ASSERT_EQ(CountDifferences(inBands, drawn(true)), 0) << "at " << x << "," << y << ", glow " << glow;
-        }
+    for (const Moment& moment : {Moment{fairy.mX, fairy.mY, 128, false, 0},
+                                 {fairy.mX, fairy.mY, 200, true, 0},
+                                 {300, 200, 165, false, 3},
+                                 {300, 200, 200, false, 5},
+                                 {300, 200, 128, true, 0}}) {
+        fairy.mX = moment.x;
+        fairy.mY = moment.y;
+        fairy.mGlow = moment.glow;
+        fairy.mPose = moment.pose;
+        fairy.mBreath = moment.breathFrame != 0;
+        fairy.mBreathFrame = moment.breathFrame;
+        const engine::Pixels inBands = drawn(false);
+        ASSERT_EQ(CountDifferences(inBands, drawn(true)), 0)
+            << "at " << moment.x << "," << moment.y << ", glow " << moment.glow << ", pose " << moment.pose
+            << ", breath " << moment.breathFrame;
     }
 }
 

@@ -78,6 +78,15 @@ TEST_F(Play, TheEndSignsStayOnTheClothAndPimsRemarksBesideHer)
         const bool above = remark.mBalloonY + remark.mImage->GetHeight() <= pimsTop;
         EXPECT_TRUE(beside || above) << "size " << remark.mSize;
     }
+
+    // At the end a remark keeps clear of the sign. The words and scrolls of the signs end above this line, though
+    // their pictures reach lower with their glow.
+    constexpr int kSignWordsBottom = 340;
+    mBoard->mLevelEndState = LEVEL_LOSE_SIGN;
+    for (const std::size_t length : {10, 40, 100, 150}) {
+        mBoard->AddFairyBalloon(std::string(length, 'a').c_str(), 0, BALLOON_BELOW_LEFT, true);
+        EXPECT_GE(mBoard->mBalloon->mBalloonY, kSignWordsBottom) << "size " << mBoard->mBalloon->mSize;
+    }
 }
 
 TEST_F(Play, TheLastLifeEndsTheScoreButNotTheJourney)

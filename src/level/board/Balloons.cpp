@@ -71,8 +71,14 @@ void GameBoard::AddFairyBalloon(const char* text, int pause, int side, bool nonB
     const std::size_t length = std::strlen(text);
     const int size = SizeFor(length, nonBlocking);
     Speech speech{.text = text, .pause = pause, .life = 7 * static_cast<int>(length) + 200, .side = side};
-    if (side == BALLOON_BELOW_LEFT)
+    if (side == BALLOON_BELOW_LEFT && mLevelEndState == LEVEL_PLAYING) {
         PlaceRemark(speech, size);
+    } else if (side == BALLOON_BELOW_LEFT) {
+        // At the end the sign fills the middle of the cloth and the buttons take no more touches: the remark stays
+        // below her shoulder, under the sign.
+        speech.x = kShoulderTips[size].x;
+        speech.y = kShoulderTips[size].y;
+    }
     RaiseFairyBalloon(size, PORTRAIT_NONE, speech);
     mBalloonNonBlocking = nonBlocking;
 }

@@ -4,9 +4,9 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build ccache pkgconf
     # The desktop engine
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libvorbis-dev libgles-dev libcurl4-openssl-dev
-    libx11-dev libegl1 libgl1-mesa-dri xdg-utils
+    libpng-dev libx11-dev libegl1 libgl1-mesa-dri xdg-utils
     # The asset baker
-    librsvg2-dev libcairo2-dev libfreetype-dev libfontconfig-dev libpng-dev libjpeg-dev
+    librsvg2-dev libcairo2-dev libfreetype-dev libfontconfig-dev libjpeg-dev
     libfluidsynth-dev libsndfile1-dev musescore-general-soundfont-small
     fonts-vollkorn fonts-ebgaramond fonts-sil-gentium-basic fonts-lato fonts-texgyre
 )

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(RealGl, ATargetCanBePaintedThroughTheBatch)
 }
 
 // Pictures are decoded on other threads, yet each shows on the frame that first draws it, whatever the order, and a
-// damaged one shows as nothing.
+// damaged one shows as nothing. A large one comes in bands, each in its place.
 TEST_F(RealGl, EveryPictureShowsOnItsFirstDrawAndADamagedOneAsNothing)
 {
     const std::string folder = mDevice.mFiles.ReplacementFolder();
@@ -154,12 +155,14 @@ TEST_F(RealGl, EveryPictureShowsOnItsFirstDrawAndADamagedOneAsNothing)
     ASSERT_EQ(damaged.GetWidth(), 32);
     const engine::Pixels pixels = Frame<Graphics>([&](Graphics& g) {
         g.DrawImage(&second, 0, 0);
-        g.DrawImage(&first, 128, 0);
+        g.DrawImageScaledTL(&first, 128, 0, 1 / 8.f, 1 / 8.f);
         g.DrawImage(mPicture.get(), 0, 200);
         g.DrawImage(&damaged, 0, 200);
     });
     EXPECT_EQ(pixels.At(10, 10), kRed);
-    EXPECT_EQ(pixels.At(138, 10), kRed);
+    for (const auto& [x, y, color] :
+         {std::tuple{138, 10, kRed}, {250, 10, kGreen}, {138, 120, kBlue}, {250, 120, kWhite}})
+        EXPECT_EQ(pixels.At(x, y), color) << x << ", " << y;
     EXPECT_EQ(pixels.At(2, 202), kRed);
     EXPECT_EQ(mDevice.LogCount("could not load a damaged picture"), 1);
 }

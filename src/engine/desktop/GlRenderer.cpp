@@ -348,7 +348,7 @@ void GlRenderer::BeginFrame(const Viewport& viewport)
     if (mLayer)
         ReleaseLayer();
     mViewport = viewport;
-    UploadOneThatIsReady();
+    UploadReadyBands();
     ResetState();
     BindFramebuffer(nullptr);
     ApplyScissor(false, {});
@@ -415,28 +415,64 @@ std::shared_ptr<Texture> GlRenderer::CreateTexture(const std::string& path)
 // A picture that turns out to be damaged is drawn as nothing.
 void GlRenderer::UploadDecoded(const GlTexture& texture)
 {
-    constexpr Color kClear{0, 0, 0, 0};
-    if (const Surface picture = DecoderPool::Take(*std::exchange(texture.mDecoded, nullptr))) {
-        SetGlPixels(picture->w, picture->h, picture->pixels);
-    } else {
-        Log("ENGINE could not load a damaged picture");
-        SetGlPixels(1, 1, &kClear);
-    }
+    // Held until the last band, since the pool gives up a picture that nobody holds.
+    const auto picture = texture.mDecoded;
+    const bool whole = DecoderPool::TakeAll(*picture, [](const DecoderPool::Band& band) { UploadBand(band); });
+    texture.mDecoded.reset();
+    if (!whole)
+        UploadDamaged();
 }
 
-// So that a picture is there before its first use, and no frame has to take more than one.
-void GlRenderer::UploadOneThatIsReady()
+void GlRenderer::UploadDamaged()
+{
+    constexpr Color kClear{0, 0, 0, 0};
+    Log("ENGINE could not load a damaged picture");
+    SetGlPixels(1, 1, &kClear);
+}
+
+// Into the bound texture. The first band makes room for the whole picture.
+void GlRenderer::UploadBand(const DecoderPool::Band& band)
+{
+    if (band.top == 0 && band.rows == band.height) {
+        SetGlPixels(band.width, band.height, band.rgba);
+        return;
+    }
+    if (band.top == 0)
+        SetGlPixels(band.width, band.height, nullptr);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.top, band.width, band.rows, GL_RGBA, GL_UNSIGNED_BYTE, band.rgba);
+}
+
+// So that a picture is there before its first use, and no frame has to take more than its share of the bands.
+void GlRenderer::UploadReadyBands()
 {
     const bool decoding = !mDecoding.empty();
     std::erase_if(mDecoding, [](const auto& entry) { return entry.expired() || !entry.lock()->mDecoded; });
     // Decoding on several threads leaves free memory in several pools, which the allocator would keep for later.
     if (decoding && mDecoding.empty())
         malloc_trim(0);
+    size_t share = DecoderPool::kLead;
     for (const auto& entry : mDecoding) {
-        if (const auto texture = entry.lock(); texture->mDecoded->IsReady()) {
-            BindTexture(*texture);
-            return;
+        const auto texture = entry.lock();
+        const auto bind = [&] {
+            if (mBound->texture != texture->mName) {
+                mBound->texture = texture->mName;
+                glBindTexture(GL_TEXTURE_2D, texture->mName);
+            }
+        };
+        const auto progress = DecoderPool::TakeReady(*texture->mDecoded, share, [&](const DecoderPool::Band& band) {
+            bind();
+            UploadBand(band);
+            share -= std::min(share, band.Bytes());
+        });
+        if (progress != DecoderPool::Progress::Partly) {
+            texture->mDecoded.reset();
+            if (progress == DecoderPool::Progress::Damaged) {
+                bind();
+                UploadDamaged();
+            }
         }
+        if (share == 0)
+            return;
     }
 }
 

@@ -1,6 +1,8 @@
 // The renderer on OpenGL ES 2. It needs a current context for all its life.
 //
-// Pictures are decoded side by side on a few threads (DecoderPool). A frame waits only for those that it draws.
+// Pictures are decoded side by side on a few threads (DecoderPool). A frame waits only for those that it draws. They go
+// over in bands of rows as they come, a frame's share at a time, so that a picture is never held whole beside its
+// texture.
 //
 // Software GL pays dearly for every draw call, and the game switches between normal and additive blending for each
 // glowing cell and particle. So draws are gathered into runs, and those two blend modes share one GL state.
@@ -114,7 +116,9 @@ private:
     void WillPaint();
     void BindTexture(const GlTexture& texture);
     void UploadDecoded(const GlTexture& texture);
-    void UploadOneThatIsReady();
+    static void UploadBand(const DecoderPool::Band& band);
+    static void UploadDamaged();
+    void UploadReadyBands();
 
     const Files& mFiles;
     Viewport mViewport;

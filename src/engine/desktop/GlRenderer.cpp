@@ -480,10 +480,17 @@ std::shared_ptr<Texture> GlRenderer::CreateRenderTarget(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return nullptr;
-    auto target = MakeTexture(width, height, Pixels(width, height).data.data());
+    // Cleared by GL rather than from a buffer of zeros, which would be held beside the target while it went over.
+    auto target = MakeTexture(width, height, nullptr);
+    SetGlPixels(width, height, nullptr);
     glGenFramebuffers(1, &target->mFramebuffer);
     BindFramebuffer(target.get());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target->mName, 0);
+    ApplyScissor(false, {});
+    ApplyAlphaWrites(true);
+    glClearColor(0, 0, 0, 0);
+    WillPaint();
+    glClear(GL_COLOR_BUFFER_BIT);
     return target;
 }
 

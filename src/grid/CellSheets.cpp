@@ -4,8 +4,9 @@
 
 namespace {
 
-// A kite's halo is a soft kite in a square cel: about a quarter of each cel is clear, which software GL would pay for
-// at every pulsing cell. Measured from the pictures, and checked by drawing the cels whole.
+// A kite's halo and its shadow under a piece are soft kites in square cels: about a quarter of each cel is clear, which
+// software GL would pay for at every pulsing cell and every piece. Measured from the pictures, and checked by drawing
+// the cels whole.
 constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowShown{{
     {3, 1, 41, 37},
     {2, 1, 41, 45},
@@ -13,6 +14,14 @@ constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowS
     {1, 2, 41, 37},
     {2, 0, 41, 45},
     {3, 2, 41, 37},
+}};
+constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteShadowShown{{
+    {4, 3, 35, 32},
+    {3, 3, 36, 39},
+    {3, 3, 36, 32},
+    {2, 4, 36, 32},
+    {3, 2, 36, 40},
+    {4, 4, 35, 32},
 }};
 constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowAddShown{{
     {4, 2, 39, 35},
@@ -62,7 +71,7 @@ CellSheets KiteSheets()
                     IMAGE_DIAMONDS7C, IMAGE_DIAMONDS8C, IMAGE_DIAMONDS9C},
         .frame = IMAGE_DIAMONDS10,
         .bonusGlow = IMAGE_DIAMOND_PUZZLE_GLOW,
-        .shadow = {IMAGE_DIAMOND_SHADOW, {-5, -4}},
+        .shadow = {IMAGE_DIAMOND_SHADOW, {-5, -4}, kKiteShadowShown},
         .burn = {IMAGE_DIAMOND_BURNED, {-5, -4}},
         .glow = {IMAGE_DIAMOND_GLOW, {-8, -7}, kKiteGlowShown},
         .glowAdd = {IMAGE_DIAMOND_GLOW_ADD, {-8, -7}, kKiteGlowAddShown},

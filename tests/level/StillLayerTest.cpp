@@ -115,15 +115,16 @@ TEST_F(StillLayers, TheFairyLooksAsDrawnWhole)
     }
 }
 
-// A pulsing kite's halo is drawn only where its cel shows anything: while a bonus group pulses on the largest level,
-// the jewelry must look as it does with every cel drawn whole.
-TEST(PulsingHalos, LookAsDrawnWhole)
+// A kite's halo and its shadow are drawn only where their cels show anything: while a bonus group pulses on the largest
+// level and pieces ride the belt, the level must look as it does with every cel drawn whole.
+TEST(KiteCels, LookAsDrawnWhole)
 {
     GameDriver game{{.drawEveryFrame = false, .realGl = true}};
     ASSERT_TRUE(game.Start());
     GameBoard& board = StageLevel(69, GAME_MODE_RELAXED);
     FillShare(board.mPuzzle, 0.5f);
     game.RunUntil([&] { return board.mIntroPhase == INTRO_OVER; });
+    game.Frames(3 * HeadlessEngine::kFramesPerSecond);
     ASSERT_TRUE(board.mPuzzle.CheckBonusGroupExist() || board.mPuzzle.StartBonusGroup(GAME_MODE_RELAXED));
     for (int check = 0; check < 12; ++check) {
         game.Frames(7);

@@ -1,6 +1,5 @@
 // Breaks a text into lines that stay narrower than a width. A line keeps the blank or line feed that ended it.
-// A word too long for any line, such as a player's name typed without a blank, is broken after its last letter that
-// still fits, so that no line runs out of its box.
+// A word that is too long for any line stands alone, after an empty line if it would come first.
 #pragma once
 
 #include "framework/ImageFont.h"
@@ -19,13 +18,10 @@ public:
     bool NextLine(std::string_view& line);
 
 private:
-    // The length of the longest start of the rest that is narrower than the width: at least one letter, so that the
-    // text always moves on.
-    size_t FittingPart() const;
-
     const ImageFont& mFont;
     std::string_view mRest;
     int mWidth = 0;
     std::string_view mBreaks;
+    bool mMayForce = false;
     bool mDone = false;
 };

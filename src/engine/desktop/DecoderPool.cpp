@@ -48,7 +48,18 @@ struct PngRows {
     int width = 0;
     int height = 0;
     bool stopped = false;
+    // The band being read. A damaged picture jumps out of the reading, past every destructor on the way, so the band's
+    // memory is held here, where it is let go as usual.
+    std::shared_ptr<std::vector<Color>> reading;
 };
+
+// A damaged picture is told as such by whoever asked for it, in the game's own words; libpng's would only add noise.
+[[noreturn]] void ReadFailed(png_structp png, png_const_charp)
+{
+    png_longjmp(png, 1);
+}
+
+void ReadWarned(png_structp, png_const_charp) {}
 
 bool ReadRows(PngReading& reading, PngRows& rows)
 {
@@ -82,11 +93,12 @@ bool ReadRows(PngReading& reading, PngRows& rows)
     const int bandRows = int(std::max<size_t>(1, rows.bandBytes / rowBytes));
     for (int top = 0; top < rows.height; top += bandRows) {
         const int count = std::min(bandRows, rows.height - top);
-        auto memory = std::make_shared<std::vector<Color>>(size_t(width) * size_t(count));
-        auto* bytes = reinterpret_cast<png_bytep>(memory->data());
+        rows.reading = std::make_shared<std::vector<Color>>(size_t(width) * size_t(count));
+        auto* bytes = reinterpret_cast<png_bytep>(rows.reading->data());
         for (int row = 0; row < count; ++row)
             png_read_row(reading.png, bytes + size_t(row) * rowBytes, nullptr);
-        DecoderPool::Band band{rows.width, top, count, rows.height, memory->data(), std::move(memory)};
+        const Color* pixels = rows.reading->data();
+        DecoderPool::Band band{rows.width, top, count, rows.height, pixels, std::move(rows.reading)};
         if (!rows.give(std::move(band))) {
             rows.stopped = true;
             return false;
@@ -125,7 +137,7 @@ bool DecoderPool::DecodeInBands(const std::string& fullPath, size_t bandBytes, c
         if (!reading.file)
             return false;
         if (IsPng(reading.file)) {
-            reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+            reading.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ReadFailed, ReadWarned);
             reading.info = reading.png ? png_create_info_struct(reading.png) : nullptr;
             if (!reading.info)
                 return false;

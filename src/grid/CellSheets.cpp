@@ -7,7 +7,8 @@ namespace {
 // A kite's halo and its shadow under a piece are soft kites in square cels: about a quarter of each cel is clear, which
 // software GL would pay for at every pulsing cell and every piece. Measured from the pictures, and checked by drawing
 // the cels whole.
-constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowShown{{
+using KiteCels = std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)>;
+constexpr KiteCels kKiteGlowShown{{
     {3, 1, 41, 37},
     {2, 1, 41, 45},
     {2, 1, 41, 37},
@@ -15,7 +16,7 @@ constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowS
     {2, 0, 41, 45},
     {3, 2, 41, 37},
 }};
-constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteShadowShown{{
+constexpr KiteCels kKiteShadowShown{{
     {4, 3, 35, 32},
     {3, 3, 36, 39},
     {3, 3, 36, 32},
@@ -23,7 +24,7 @@ constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteShado
     {3, 2, 36, 40},
     {4, 4, 35, 32},
 }};
-constexpr std::array<FRect, lattice::OrientationCount(GRID_DIAMONDS)> kKiteGlowAddShown{{
+constexpr KiteCels kKiteGlowAddShown{{
     {4, 2, 39, 35},
     {3, 2, 39, 43},
     {3, 2, 39, 35},

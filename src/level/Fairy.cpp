@@ -17,14 +17,15 @@ constexpr int kGlowY = -52;
 // The rows of each of her pictures that show anything, in bands as wide as what they show, with a clear pixel around.
 // Her glows are soft ovals in large squares, her body a slim figure in a wide one, and software GL pays for every pixel
 // of a quad, clear or not.
-constexpr std::array<FRect, 5> kGlowBands{{
+using Bands = std::array<FRect, 5>;
+constexpr Bands kGlowBands{{
     {83, 9, 114, 20},
     {57, 29, 166, 30},
     {40, 59, 200, 126},
     {57, 185, 166, 30},
     {83, 215, 114, 20},
 }};
-constexpr std::array<FRect, 5> kPulseBands{{
+constexpr Bands kPulseBands{{
     {94, 19, 92, 16},
     {72, 35, 136, 24},
     {55, 59, 170, 120},
@@ -32,7 +33,7 @@ constexpr std::array<FRect, 5> kPulseBands{{
     {94, 203, 92, 16},
 }};
 // Her body's two poses, and what of her breath shows in any of its pictures, in the same way.
-constexpr std::array<std::array<FRect, 5>, 2> kBodyBands{{
+constexpr std::array<Bands, 2> kBodyBands{{
     {{{37, 18, 32, 37}, {59, 55, 66, 20}, {75, 75, 62, 27}, {88, 102, 50, 29}, {94, 131, 10, 10}}},
     {{{17, 28, 32, 13}, {17, 41, 123, 26}, {75, 67, 62, 35}, {88, 102, 50, 29}, {94, 131, 10, 10}}},
 }};

@@ -6,6 +6,7 @@
 #include "shell/Resources.h"
 #include "support/Staging.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,13 +38,21 @@ std::vector<Area> PanelsAndButtons(const GameBoard& board)
     return areas;
 }
 
+// Checks every level in turn, staged in Normal mode and played past its intro, as the player first meets its jewelry.
+void ForEveryLevelInPlay(GameDriver& game, const std::function<void(int level, GameBoard& board)>& check)
+{
+    for (int level = 1; level <= kLevelCount; ++level) {
+        GameBoard& board = StageLevel(level, GAME_MODE_NORMAL);
+        ASSERT_TRUE(game.RunUntil([&] { return board.mIntroPhase == INTRO_OVER; })) << "level " << level;
+        check(level, board);
+    }
+}
+
 TEST(JewelryRoom, NoCellLiesUnderAPanelOrAButton)
 {
     GameDriver game{{.drawEveryFrame = false}};
     game.Start();
-    for (int level = 1; level <= kLevelCount; ++level) {
-        GameBoard& board = StageLevel(level, GAME_MODE_NORMAL);
-        ASSERT_TRUE(game.RunUntil([&] { return board.mIntroPhase == INTRO_OVER; }));
+    ForEveryLevelInPlay(game, [&](int level, GameBoard& board) {
         const Grid& jewelry = board.mPuzzle;
         for (const Area& area : PanelsAndButtons(board)) {
             for (const Cell& cell : jewelry.FilledCells()) {
@@ -55,7 +64,7 @@ TEST(JewelryRoom, NoCellLiesUnderAPanelOrAButton)
                 }
             }
         }
-    }
+    });
 }
 
 struct Remark {
@@ -82,9 +91,7 @@ TEST(JewelryRoom, PimsRemarksLeaveTheButtonsFreeAndTheJewelryWhereTheyCan)
 {
     GameDriver game{{.drawEveryFrame = false}};
     game.Start();
-    for (int level = 1; level <= kLevelCount; ++level) {
-        GameBoard& board = StageLevel(level, GAME_MODE_NORMAL);
-        ASSERT_TRUE(game.RunUntil([&] { return board.mIntroPhase == INTRO_OVER; }));
+    ForEveryLevelInPlay(game, [&](int level, GameBoard& board) {
         for (const Remark& remark : kRemarks) {
             board.AddFairyBalloon(remark.text, 0, BALLOON_BELOW_LEFT, true);
             ASSERT_EQ(board.mBalloon->mSize, remark.size) << remark.text;
@@ -96,7 +103,7 @@ TEST(JewelryRoom, PimsRemarksLeaveTheButtonsFreeAndTheJewelryWhereTheyCan)
                 }
             }
         }
-    }
+    });
 
     // Where the jewelry leaves room beside her, a remark takes it, and no cell is hidden.
     const std::pair<int, Remark> roomy[]{{26, kRemarks[1]}, {50, kRemarks[1]}, {21, kRemarks[0]}};

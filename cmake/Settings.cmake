@@ -32,7 +32,8 @@ configure_file(src/platform/BuildSettings.h.in generated/platform/BuildSettings.
 
 # The pages and the notices that they point to, where the program in the build folder finds them. cmake/Install.cmake
 # installs the folder as it is.
-file(GLOB ORMALIS_PAGES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/packaging/pages/*.html")
+file(GLOB ORMALIS_PAGES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/packaging/pages/*.html"
+     "${CMAKE_CURRENT_SOURCE_DIR}/packaging/pages/*.css")
 foreach(page ${ORMALIS_PAGES})
     get_filename_component(name "${page}" NAME)
     configure_file("${page}" "${CMAKE_BINARY_DIR}/pages/${name}" @ONLY)

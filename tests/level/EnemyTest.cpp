@@ -126,6 +126,23 @@ TEST_F(Enemies, NoneComesInRelaxed)
     EXPECT_FALSE(WaitUntil([&] { return mBoard->mEnemy.mActive; }, 120));
 }
 
+TEST_F(Enemies, HowManyMayComeGrowsWithTheLevelInIntenseOnly)
+{
+    struct Case {
+        int level, gameMode, enemies;
+    };
+    constexpr Case kCases[]{
+        {19, GAME_MODE_INTENSE, 1}, {20, GAME_MODE_INTENSE, 4},  {24, GAME_MODE_INTENSE, 4},
+        {25, GAME_MODE_INTENSE, 5}, {76, GAME_MODE_INTENSE, 15}, {19, GAME_MODE_NORMAL, 1},
+        {20, GAME_MODE_NORMAL, 2},  {76, GAME_MODE_NORMAL, 2},   {5, GAME_MODE_NORMAL, 1},
+    };
+    for (const auto& [level, gameMode, enemies] : kCases) {
+        mJourney.mGameMode = gameMode;
+        Enter(level);
+        EXPECT_EQ(mBoard->mEnemiesLeft, enemies) << "level " << level << " in mode " << gameMode;
+    }
+}
+
 // The fairy's words are the game's own, spelling and all.
 TEST(EnemyRemarks, TheCheersAtABeatenThiefAreTheGamesOwnTexts)
 {

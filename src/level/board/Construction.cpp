@@ -28,7 +28,9 @@ constexpr std::array<const char*, PlayerProfile::kSongCount> kSongs{"music/song1
                                                                     "music/song3.ogg", "music/song4.ogg"};
 
 constexpr int kStartingBonus = 50;
-constexpr int kLevelsPerEnemy = 20;
+// From this level on, every fifth level brings one more enemy into it.
+constexpr int kFirstLevelOfMany = 20;
+constexpr int kLevelsPerEnemy = 5;
 constexpr int kMostEnemiesBelowIntense = 2;
 
 } // namespace
@@ -153,7 +155,7 @@ void GameBoard::ResetRules()
     if (!RunsHourglass())
         ForbidScroll(SCROLL_TIME);
 
-    mEnemiesLeft = std::max(mLevel / kLevelsPerEnemy, 1);
+    mEnemiesLeft = mLevel < kFirstLevelOfMany ? 1 : mLevel / kLevelsPerEnemy;
     if (mGameMode != GAME_MODE_INTENSE)
         mEnemiesLeft = std::min(mEnemiesLeft, kMostEnemiesBelowIntense);
     mLastEnemyKind = 0;

@@ -7,6 +7,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -186,20 +187,25 @@ constexpr int kTileSide = 16;
 
 enum class TileKind { Clear, SeeThrough, Opaque };
 
-// A premultiplied pixel with no alpha may still add light, so only one that is nothing at all is clear.
+// A premultiplied pixel with no alpha may still add light, so only one that is nothing at all is clear. The pixels are
+// taken as words, which a painting of the whole window reads some hundred thousand of: a clear one is zero, and an
+// opaque one has all the bits of its alpha.
 TileKind KindOfTile(const Pixels& pixels, int x0, int y0, int x1, int y1)
 {
-    bool clear = true, opaque = true;
+    static_assert(sizeof(Color) == sizeof(std::uint32_t));
+    constexpr auto kAlpha = std::bit_cast<std::uint32_t>(Color{0, 0, 0, 255});
+    std::uint32_t any = 0, every = ~0u;
     for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const Color pixel = pixels.At(x, y);
-            clear = clear && pixel == Color{0, 0, 0, 0};
-            opaque = opaque && pixel.a == 255;
+        const Color* row = &pixels.At(x0, y);
+        for (int x = 0; x < x1 - x0; ++x) {
+            const auto word = std::bit_cast<std::uint32_t>(row[x]);
+            any |= word;
+            every &= word;
         }
-        if (!clear && !opaque)
+        if (any != 0 && (every & kAlpha) != kAlpha)
             return TileKind::SeeThrough;
     }
-    return clear ? TileKind::Clear : opaque ? TileKind::Opaque : TileKind::SeeThrough;
+    return any == 0 ? TileKind::Clear : (every & kAlpha) == kAlpha ? TileKind::Opaque : TileKind::SeeThrough;
 }
 
 // The tiles of one kind, as few boxes: a row's neighbours join, and a box grows down while the next row has the same.

@@ -1,7 +1,6 @@
 // Measures every shipped text in the baked fonts against the room that its balloon or scroll gives it.
 #include "framework/PCImage.h"
 #include "framework/drawing/WordWrap.h"
-#include "platform/TextFiller.h"
 #include "screens/MainMenu.h"
 #include "screens/ScreenTest.h"
 #include "shell/NameInText.h"
@@ -96,12 +95,37 @@ TEST_F(Texts, EveryLessonFitsItsBalloon)
         if (number == 18 || number == 48 || number == 49)
             continue;
         for (const char* name : kNames)
-            ExpectFitsBalloon(number, FillText(texts[number], {NameInText(name)}));
+            ExpectFitsBalloon(number, FillWithName(texts[number], name));
     }
     for (const int second : {48, 49}) {
         EXPECT_TRUE(texts[second].starts_with(' '));
         ExpectFitsBalloon(18, texts[18] + texts[second]);
     }
+}
+
+// "Welcome, Wilhelminabartholo..." and not "....": a cut name ends its sentence with its own dots.
+TEST_F(Texts, ANameCutShortEndsItsSentenceWithThreeDots)
+{
+    const std::string cut = NameInText(kUnbrokenName);
+    ASSERT_TRUE(cut.ends_with("WW...")) << cut;
+    struct Case {
+        const char* text;
+        std::string name;
+        std::string filled;
+    };
+    const Case cases[]{
+        {"Welcome, %s.", kUnbrokenName, "Welcome, " + cut},
+        {"Hm. %s. Heard of you.", kUnbrokenName, "Hm. " + cut + " Heard of you."},
+        {"It trails off, %s...", kUnbrokenName, "It trails off, " + cut},
+        {"Rise and shine, %s! Mostly shine.", kUnbrokenName, "Rise and shine, " + cut + "! Mostly shine."},
+        {"Softly, %s, the owls.", kUnbrokenName, "Softly, " + cut + ", the owls."},
+        {"100%% yours, %s. Take %d coins.", kUnbrokenName, "100% yours, " + cut + " Take 25 coins."},
+        {"Welcome, %s.", "Wilhelmina Montgomery", "Welcome, Wilhelmina Montgomery."},
+        {"This is %s. Go.", "J. R.", "This is J. R. Go."},
+        {"Welcome, %s.", "Al", "Welcome, Al."},
+    };
+    for (const auto& [text, name, filled] : cases)
+        EXPECT_EQ(FillWithName(text, name, {25}), filled) << text;
 }
 
 TEST_F(Texts, TheOpeningKeepsClearOfItsPictures)

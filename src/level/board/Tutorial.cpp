@@ -3,7 +3,6 @@
 
 #include "level/TutorialSteps.h"
 #include "platform/Chance.h"
-#include "platform/TextFiller.h"
 #include "shell/GameApp.h"
 #include "shell/NameInText.h"
 
@@ -150,7 +149,7 @@ std::string GameBoard::TextOfStep(int step) const
 {
     std::string text = mApp->mTutorialText[step];
     if (step == STEP_WELCOME)
-        text = FillText(text, {NameInText(UTF8ToExtendedASCII(Profile().mName))});
+        text = FillWithName(text, UTF8ToExtendedASCII(Profile().mName));
     else if (step == STEP_CONTEST)
         text += mApp->mTutorialText[RunsHourglass() ? kTimedContestText : kUntimedContestText];
     return text.substr(0, kLongestText);

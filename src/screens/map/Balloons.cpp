@@ -2,7 +2,6 @@
 #include "screens/GameMap.h"
 
 #include "platform/Chance.h"
-#include "platform/TextFiller.h"
 #include "platform/Utilities.h"
 #include "screens/common/Lettering.h"
 #include "screens/map/MapDots.h"
@@ -57,8 +56,7 @@ void GameMap::AddSalesmanIntroduction()
     mBalloon->setYesButton("Ok");
     mBalloon->setOkToPass(true);
     mBalloonTapCloses = false;
-    ShowBalloon(
-        FillText(mApp->mTutorialText[kSalesmanIntroduction], {NameInText(UTF8ToExtendedASCII(mPlayerName.c_str()))}));
+    ShowBalloon(FillWithName(mApp->mTutorialText[kSalesmanIntroduction], UTF8ToExtendedASCII(mPlayerName.c_str())));
     ++Profile().mHints[kSalesmanIntroduction];
 }
 

@@ -2,7 +2,6 @@
 
 #include "framework/Board.h"
 #include "framework/GameFile.h"
-#include "platform/TextFiller.h"
 #include "shell/HiscoreEntry.h"
 #include "shell/NameInText.h"
 
@@ -67,19 +66,19 @@ std::string TakeHeading(std::string_view& text)
 
 std::string FillBody(std::string_view body, const StoryRequest& request)
 {
-    const std::string name = NameInText(request.playerName);
+    const std::string& name = request.playerName;
     if (request.index == STORY_OPENING)
-        return FillText(body, {name});
+        return FillWithName(body, name);
 
     const int contest = ContestNumber(request.index);
     if (IsResult(request.index) && !request.won)
-        return FillText(body, {name, 50 * contest});
+        return FillWithName(body, name, {50 * contest});
 
     // An announcement names the rank at stake; a result has already counted its medal.
     const int rank =
         std::clamp(IsResult(request.index) ? request.medals - 1 : request.medals, 0, kJewelerRankCount - 1);
     const int prize = contest == STORY_CASTLE_ANNOUNCEMENT ? 5000 : 250 * contest;
-    return FillText(body, {name, mJewelerRankings[rank], prize});
+    return FillWithName(body, name, {mJewelerRankings[rank], prize});
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -79,12 +80,69 @@ double Megabytes(std::string_view field)
     return kilobytes / 1024;
 }
 
+// The real mixer, which also notes the effects that it started, so that they can be stopped.
+class StoppableMixer : public engine::Audio {
+public:
+    explicit StoppableMixer(const engine::Files& files) : mMixer(files) {}
+
+    void Preload(const std::string& path) override
+    {
+        ++mEffects[path];
+        mMixer.Preload(path);
+    }
+    void Uncache(const std::string& path) override
+    {
+        if (const auto effect = mEffects.find(path); effect != mEffects.end() && --effect->second == 0)
+            mEffects.erase(effect);
+        mMixer.Uncache(path);
+    }
+    int Play(const std::string& path, bool loop, float volume) override
+    {
+        const int id = mMixer.Play(path, loop, volume);
+        if (id != kNoSound && mEffects.contains(path))
+            mStarted.push_back(id);
+        return id;
+    }
+    void Stop(int id) override { mMixer.Stop(id); }
+    void Pause(int id) override { mMixer.Pause(id); }
+    void Resume(int id) override { mMixer.Resume(id); }
+    void SetVolume(int id, float volume) override { mMixer.SetVolume(id, volume); }
+    void PauseAll() override { mMixer.PauseAll(); }
+    void ResumeAll() override { mMixer.ResumeAll(); }
+
+    // The music plays on; the ids of ended effects are ignored.
+    void StopEffects()
+    {
+        for (const int id : mStarted)
+            mMixer.Stop(id);
+        mStarted.clear();
+    }
+
+private:
+    engine::MixerAudio mMixer;
+    std::map<std::string, int> mEffects; // preloaded paths, with their holders
+    std::vector<int> mStarted;
+};
+
 // With real GL in a window on the display, and the real mixer.
 class FullGame : public GameDriver {
 public:
     FullGame() : GameDriver({.drawEveryFrame = false, .realGl = true, .onDisplay = true}) {}
     ~FullGame() override { EndScene(); }
     engine::Audio& GetAudio() override { return mMixer; }
+
+    // Before memory is read, so that it is the game's alone and the same on every visit: lets go of what the test
+    // engine records for tests to read (every log line and step of the files, which grow with every level played),
+    // and stops the effects still playing. The game runs dozens of times faster than its sounds play, and would leave
+    // some twenty effects' decoders playing, as many as the machine's speed lets end.
+    void Settle()
+    {
+        mLog = {};
+        mFiles.mJournal = {};
+        mJava.mCalls = {};
+        mOpenedUrls = {};
+        mMixer.StopEffects();
+    }
 
     void WholeFrames(int count = 1)
     {
@@ -97,7 +155,7 @@ public:
     }
 
 private:
-    engine::MixerAudio mMixer{mFiles};
+    StoppableMixer mMixer{mFiles};
 };
 
 void EnterPlay(GameDriver& game, int level)
@@ -232,6 +290,7 @@ void MeasureGrowth(Results& results)
             game.Frames(8 * HeadlessEngine::kFramesPerSecond);
             gGameApp->MainMenuToMap();
             game.WholeFrames(2);
+            game.Settle();
             held.push_back(Megabytes("VmRSS:"));
         }
         return held;

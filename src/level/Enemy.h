@@ -3,11 +3,13 @@
 #pragma once
 
 #include "framework/BRAnimation.h"
+#include "framework/BRRect.h"
 #include "framework/CubicBezierCurve.h"
 #include "level/Codes.h"
 #include "shell/particles/Emitting.h"
 #include "shell/particles/ParticleManager.h"
 
+#include <array>
 #include <memory>
 
 class GameBoard;
@@ -100,6 +102,7 @@ private:
     void ShrinkAway(float step);
     void Finish();
 
+    std::array<BRRect, 4> OpenAroundPurse() const;
     int BarFillWidth() const;
     void DrawBody(Graphics* g) const;
     void DrawGrowing(Graphics* g) const;

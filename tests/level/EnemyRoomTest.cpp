@@ -318,7 +318,8 @@ TEST_P(EnemyRoom, NoEnemyOrItsMeterCoversTheJewelryTheCountersTheBeltOrAButton)
     EXPECT_EQ(enemiesMet > 0, GetParam() != GAME_MODE_RELAXED);
 }
 
-// The thief's flight to the loot and his stand there are fixed: he crosses the top panels and passes behind the coins.
+// The thief's flight to the loot and his stand there are fixed: he crosses the top panels and passes behind the coin
+// corner and the Menu button under it, and is out of sight nowhere else.
 TEST_P(EnemyRoom, TheFleeingThiefLeavesTheCoinCountInSightAndTheMenuButtonInReach)
 {
     if (GetParam() == GAME_MODE_RELAXED)
@@ -346,15 +347,22 @@ TEST_P(EnemyRoom, TheFleeingThiefLeavesTheCoinCountInSightAndTheMenuButtonInReac
         ASSERT_TRUE(mGame.RunUntil([&] { return board.mEnemy.mAttacking; }, 600));
         ASSERT_EQ(board.mEnemy.mStealCoins != 0, forCoins);
         const Box coinCount = Box::Of(729, 8, 60, 72);
+        const AlphaButton& menu = *board.mMenuButton;
+        // Open view, between the corner's gold edge and the button.
+        const Box belowCorner = Box::Of(729, 124, menu.mX - 729, 26);
+        int framesSeenBelowCorner = 0;
         while (!(board.mEnemy.mWon && board.mEnemy.mLeaveDelay < 100)) {
             mGame.Frame();
             const std::optional<std::string> covered = Covered(board.mEnemy, obstacles);
             ASSERT_FALSE(covered) << "the thief covers " << *covered;
+            const std::vector<Box> drawn = DrawnBoxes(board.mEnemy);
+            framesSeenBelowCorner += std::ranges::any_of(drawn, [&](const Box& box) { return box.Meets(belowCorner); });
             // His sparkles go behind the corner with him.
             for (const Box& box : SparkleBoxes(board, *board.mThiefAnim.image()))
                 ASSERT_FALSE(box.Meets(coinCount)) << "a sparkle at (" << box.left << ", " << box.top << ")";
         }
-        const AlphaButton& menu = *board.mMenuButton;
+        // On his way to the purse he comes down beside the button.
+        EXPECT_TRUE(framesSeenBelowCorner > 0 || !forCoins) << "he vanished above the open view below the corner";
         mGame.Tap(menu.mX + menu.mWidth / 2, menu.mY + menu.mHeight / 2);
         EXPECT_NE(mGame.WaitFor<MenuDialog>(), nullptr);
     }

@@ -1,22 +1,25 @@
 // How an enemy looks while it grows in, stands with its attack meter, and shrinks or floats away.
 #include "level/Enemy.h"
 
+#include "framework/AlphaButton.h"
 #include "framework/Board.h"
 #include "framework/DrawScopes.h"
 #include "framework/Graphics.h"
 #include "framework/PCImage.h"
+#include "level/GameBoard.h"
 #include "level/Motion.h"
 #include "shell/Resources.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr int kBarAboveBottom = 51;
-// The corner with the coins and the Menu button, behind which the thief passes on his way to the purse, so that the
-// count stays in sight.
+// The corner with the coins, behind which the thief passes on his way to the purse, so that the count stays in sight.
+// Its gold edge ends at this height where it meets the Menu button, behind which he passes too.
 constexpr int kPurseCornerLeft = 729;
-constexpr int kPurseCornerBottom = 150;
+constexpr int kPurseCornerBottom = 124;
 constexpr int kBarFillHeight = 21;
 
 int Whole(float value)
@@ -30,19 +33,33 @@ void Enemy::Draw(Graphics* g)
 {
     if (mKind == ENEMY_THIEF && mAttacking) {
         // His sparkles of the flight are his own particles, so that they go behind the corner with him.
-        const int width = Board::GetWidth();
-        const int height = Board::GetHeight();
-        g->SetClipRect(0, 0, kPurseCornerLeft, height);
-        DrawBody(g);
-        mOwnParticles->draw(g);
-        g->SetClipRect(kPurseCornerLeft, kPurseCornerBottom, width - kPurseCornerLeft, height - kPurseCornerBottom);
-        DrawBody(g);
-        mOwnParticles->draw(g);
+        for (const BRRect& open : OpenAroundPurse()) {
+            if (open.width <= 0 || open.height <= 0)
+                continue;
+            g->SetClipRect(open.x, open.y, open.width, open.height);
+            DrawBody(g);
+            mOwnParticles->draw(g);
+        }
         g->ClearClipRect();
     } else {
         DrawBody(g);
         mOwnParticles->draw(g);
     }
+}
+
+// The canvas but for the coin corner and the Menu button under it: left of the corner, then below its edge left of the
+// button, below the button and right of it.
+std::array<BRRect, 4> Enemy::OpenAroundPurse() const
+{
+    const int width = Board::GetWidth();
+    const int height = Board::GetHeight();
+    const AlphaButton& menu = *mBoard->mMenuButton;
+    const int menuRight = menu.mX + menu.mWidth;
+    const int menuBottom = menu.mY + menu.mHeight;
+    return {{{0, 0, kPurseCornerLeft, height},
+             {kPurseCornerLeft, kPurseCornerBottom, menu.mX - kPurseCornerLeft, height - kPurseCornerBottom},
+             {menu.mX, menuBottom, width - menu.mX, height - menuBottom},
+             {menuRight, kPurseCornerBottom, width - menuRight, menuBottom - kPurseCornerBottom}}};
 }
 
 void Enemy::DrawBody(Graphics* g) const

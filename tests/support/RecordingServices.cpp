@@ -28,12 +28,26 @@ void RecordingRenderer::BeginFrame()
 std::shared_ptr<engine::Texture> RecordingRenderer::CreateTexture(const std::string& path)
 {
     const auto size = engine::PictureSize(mFiles.FullPath(path));
-    return size ? std::make_shared<NamedTexture>(*size, path) : nullptr;
+    return size ? Note(std::make_shared<NamedTexture>(*size, path)) : nullptr;
 }
 
 std::shared_ptr<engine::Texture> RecordingRenderer::CreateRenderTarget(int width, int height)
 {
-    return width > 0 && height > 0 ? std::make_shared<NamedTexture>(engine::Size{width, height}, "<target>") : nullptr;
+    return width > 0 && height > 0 ? Note(std::make_shared<NamedTexture>(engine::Size{width, height}, "<target>"))
+                                   : nullptr;
+}
+
+int RecordingRenderer::LiveTextures()
+{
+    std::erase_if(mMade, [](const auto& made) { return made.expired(); });
+    return int(mMade.size());
+}
+
+std::shared_ptr<engine::Texture> RecordingRenderer::Note(std::shared_ptr<engine::Texture> made)
+{
+    LiveTextures(); // so that a long play doesn't pile up the ones let go
+    mMade.push_back(made);
+    return made;
 }
 
 void RecordingRenderer::DrawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices)

@@ -24,6 +24,9 @@ public:
     std::shared_ptr<engine::Texture> CreateRenderTarget(int width, int height) override;
     void DrawTriangles(const engine::Texture* texture, std::span<const engine::Vertex> vertices) override;
 
+    // Textures and render targets that the game still holds.
+    int LiveTextures();
+
     bool mKeepDraws = false;  // off by default, since copying the vertices slows a long play down
     std::vector<Draw> mDraws; // of the last frame, like the two counts
     int mDrawCalls = 0;
@@ -32,9 +35,11 @@ public:
 private:
     std::shared_ptr<engine::Texture> CreateTexture(const std::string& path) override;
     void ClearTarget() override {}
+    std::shared_ptr<engine::Texture> Note(std::shared_ptr<engine::Texture> made);
 
     const engine::Files& mFiles;
     const engine::Texture* mLastTexture = nullptr;
+    std::vector<std::weak_ptr<const engine::Texture>> mMade;
 };
 
 class RecordingAudio : public engine::Audio {

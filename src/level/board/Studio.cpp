@@ -61,7 +61,8 @@ void Pulse(DesignBrush& brush)
 
 void GameBoard::OpenStudio()
 {
-    LoadJewelryDesignResources();
+    if (!mStudioHold)
+        mStudioHold.emplace(sJewelryDesignResources);
     mBackground = IMAGE_JEWELRY_DESIGN;
     mCarverUses = kEndlessCarverUses;
     for (int i = 0; i < PlayerProfile::kDesignCount; ++i) {

@@ -36,6 +36,10 @@ public:
     virtual Board* UpdateF(float /*step*/) { return nullptr; }
     // In place of UpdateF while the board lies on the stack.
     virtual void UpdateIdleF(float /*step*/) {}
+    // Once the board that this one replaced has gone, and before this one is first drawn or updated again: the place
+    // for preparations that need much memory, such as painting pictures, so that they are not made while the last
+    // screen still holds its own.
+    virtual void Arrive() {}
     virtual void Draw(Graphics*) {}
     // What a see-through board lays over the boards below it and changes seldom, such as a veil that darkens them.
     // It is drawn with them, before Draw.

@@ -77,10 +77,13 @@ void BoardScene::updatef(float frameSeconds)
     updateBoards(step);
     AdManager::Update();
     drainDeleteQueue();
+    ++arrivingUpdates;
 }
 
 void BoardScene::updateBoards(float step)
 {
+    if (arrivingUpdates > 0)
+        arrive(); // it has not been drawn
     if (!overlays.IsEmpty()) {
         if (!overlays.First()->UpdateF(step))
             delete overlays.TakeFirst();
@@ -88,8 +91,11 @@ void BoardScene::updateBoards(float step)
     }
 
     const bool blocked = updateDialog(step);
-    if (Board* next = current && !blocked ? current->UpdateF(step) : nullptr)
+    if (Board* next = current && !blocked ? current->UpdateF(step) : nullptr) {
         deleteQueue.PushFront(std::exchange(current, next));
+        arriving = next;
+        arrivingUpdates = 0;
+    }
     updateStack(step);
     if (transition)
         transition->UpdateF(step);
@@ -130,12 +136,24 @@ void BoardScene::drainDeleteQueue()
         const Board* board = deleteQueue.TakeFirst();
         if (transition && transition->mTarget == board)
             transition->mTarget = nullptr;
+        if (arriving == board)
+            arriving = nullptr;
         delete board;
     }
 }
 
+// After the boards that it replaced have gone. Software GL keeps the memory of a deleted texture until it next draws
+// to the window, so a board arrives when its frame has begun, or at the next frame's update if it was not drawn.
+void BoardScene::arrive()
+{
+    drainDeleteQueue();
+    if (arriving && arriving == current)
+        std::exchange(arriving, nullptr)->Arrive();
+}
+
 void BoardScene::draw()
 {
+    arrive();
     engine::Renderer& renderer = engine::Get().GetRenderer();
     Graphics* g = graphics.get();
     renderer.PushMatrix();

@@ -87,6 +87,7 @@ private:
     bool updateDialog(float step);
     void updateStack(float step);
     void drainDeleteQueue();
+    void arrive();
     void drawBelow(const Board& above);
     void drawShaded(int darkness);
     void drawFrom(const LinkedList<Board*>::Node* stacked);
@@ -96,7 +97,9 @@ private:
     bool popUntil(const std::function<bool(const Board*)>& found, int code, bool deleteCurrent);
 
     Board* current = nullptr;
-    LinkedList<Board*> stack; // the head is the top
+    Board* arriving = nullptr; // set, until it has arrived; see Board::Arrive
+    int arrivingUpdates = 0;   // that ended since it was set
+    LinkedList<Board*> stack;  // the head is the top
     LinkedList<Board*> deleteQueue;
     std::unique_ptr<DDialog> dialog;
     LinkedList<Notification*> notifications; // in both queues only the first is active

@@ -201,6 +201,8 @@ public:
     void DesignMouseOverUpate();
     void DesignAddPieceToPuzzle(int index);
 
+    // Paints the pictures of the pieces in the case (Case).
+    void Arrive() override;
     // Drawing (Drawing, PanelDrawing, MeterDrawing, StudioDrawing)
     void Draw(Graphics* g) override;
     virtual void DrawOverlay(Graphics*) {}
@@ -345,6 +347,7 @@ public:
 
     // Jewel case and amulets
     std::array<JewelCaseSlot, kJewelCasePlaces> mJewelCase{};
+    bool mArrived = false; // from then on a piece's picture is painted as it goes into the case
     std::array<RecordedPicture, kJewelCasePlaces> mCaseSlotImages;
     engine::Layer mCaseLayer; // the case as drawn, which changes far less often
     RecordedPicture mCasePieceImage{120, 120};

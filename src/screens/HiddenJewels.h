@@ -35,6 +35,8 @@ public:
     ~HiddenJewels() override;
 
     Board* UpdateF(float step) override;
+    // Deals the heap and chooses the targets.
+    void Arrive() override;
     void Draw(Graphics* g) override;
     void Update() override;
 

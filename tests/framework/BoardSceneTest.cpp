@@ -36,6 +36,11 @@ public:
         return mAnswer;
     }
     void UpdateIdleF(float) override { Note("idle"); }
+    void Arrive() override
+    {
+        if (mTellsArrival)
+            Note("arrive");
+    }
     void Draw(Graphics*) override { Note("draw"); }
     void Popped(int code) override { Note("popped" + std::to_string(code)); }
     void AppDidBecomeActive() override { Note("active"); }
@@ -52,6 +57,7 @@ public:
     }
 
     Board* mAnswer = nullptr;
+    bool mTellsArrival = false;
     float mStep = 0;
     std::function<void()> mOnInput = [] {};
 
@@ -128,6 +134,33 @@ TEST_F(Scene, AReplacedBoardOutlivesItsOwnHandler)
     mDevice.PressKey(engine::KEY_BACK);
     EXPECT_EQ(Events(), "c.update b.back");
     EXPECT_EQ(Frame(), "c.update c.gone b.gone d.draw");
+}
+
+// A board prepares what takes much memory once the one it replaced has gone, yet before it is first drawn; and when
+// no frame is drawn, before its next update.
+TEST_F(Scene, AReplacingBoardArrivesOnceTheOldOneHasGoneAndBeforeItIsShown)
+{
+    const auto next = [](const char* name) {
+        auto* board = new Spy<Board>(name);
+        board->mTellsArrival = true;
+        return board;
+    };
+    Spy<Board>& first = Show("a");
+    first.mAnswer = next("b");
+    EXPECT_EQ(Frame(), "a.update a.gone b.arrive b.draw");
+    EXPECT_EQ(Frame(), "b.update b.draw");
+
+    Board::SetBoard(next("c"), true);
+    EXPECT_EQ(Events(), "c.update");
+    EXPECT_EQ(Frame(), "c.update b.gone c.arrive c.draw");
+
+    mDevice.mOptions.drawEveryFrame = false;
+    auto* fourth = next("d");
+    dynamic_cast<Spy<Board>*>(Board::GetTopBoard())->mOnInput = [fourth] { Board::SetBoard(fourth, true); };
+    mDevice.GetScene()->onTouchBegan({0, 10, 10});
+    EXPECT_EQ(Events(), "d.update c.touch0@5,595 c.gone");
+    EXPECT_EQ(Frame(), "d.update");
+    EXPECT_EQ(Frame(), "d.arrive d.update");
 }
 
 TEST_F(Scene, PoppingTellsOnlyTheBoardThatEndsOnTop)

@@ -2,6 +2,7 @@
 #include "screens/HiddenJewels.h"
 #include "screens/JewelMemory.h"
 #include "screens/ScreenTest.h"
+#include "shell/Resources.h"
 
 #include <algorithm>
 #include <map>
@@ -111,13 +112,35 @@ TEST_F(MiniGames, EachHiddenTargetLooksLikeOnePieceOnly)
     };
     for (const int level : {5, 21, 32, 40, 54}) {
         ASSERT_TRUE(JourneyAt(level).Save());
-        const HiddenJewels game(gGameApp);
+        HiddenJewels game(gGameApp);
+        game.Arrive();
         for (const std::unique_ptr<Grid>& target : game.mTargetGrids) {
             ASSERT_TRUE(target);
             const auto matches = [&](const std::unique_ptr<Grid>& piece) { return look(*piece) == look(*target); };
             EXPECT_EQ(std::count_if(game.mPieces.begin(), game.mPieces.end(), matches), 1) << "level " << level;
         }
     }
+}
+
+// The heap is dealt once the card has let go of its pictures, and shows from the game's first frame on.
+TEST_F(MiniGames, TheHeapIsDealtAfterTheCardHasGoneAndShowsInTheFirstFrame)
+{
+    ASSERT_TRUE(JourneyAt(21).Save());
+    gGameApp->MapToStory(-1, MINI_GAME_HIDDEN_JEWELS);
+    mGame->Frames(2);
+    ASSERT_TRUE(sMiniGameResources.IsLoaded());
+    gGameApp->StoryToHiddenJewels();
+    const auto* game = GameDriver::Top<HiddenJewels>();
+    ASSERT_TRUE(game);
+    mGame->mRenderer.mKeepDraws = true;
+    mGame->Frame();
+    EXPECT_FALSE(sMiniGameResources.IsLoaded());
+    ASSERT_EQ(std::ssize(game->mPieces), game->mPieceCount);
+    // Every piece and target is drawn from a picture painted on a render target.
+    size_t shown = 0;
+    for (const RecordingRenderer::Draw& draw : mGame->mRenderer.mDraws)
+        shown += !draw.intoTarget && draw.texture == "<target>" ? draw.vertices.size() : 0;
+    EXPECT_GE(shown, 6 * size_t(game->mPieceCount + HiddenJewels::kTargetCount));
 }
 
 TEST_F(MiniGames, JewelMemoryShowsTheJewelsThenPaysForEveryPair)

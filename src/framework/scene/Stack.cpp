@@ -13,7 +13,8 @@ void BoardScene::setBoard(Board* board, bool deleteOld)
     constexpr float kFirstStep = 0.01f;
     if (deleteOld && current)
         deleteQueue.PushFront(current);
-    current = board;
+    current = arriving = board;
+    arrivingUpdates = 0;
     current->UpdateF(kFirstStep);
 }
 

@@ -71,8 +71,18 @@ void GameBoard::StoreInCase(Grid& piece, int place)
 
 void GameBoard::ShowInCase(Grid& piece, int place)
 {
-    RecordSlotPicture(piece, CaseScale(piece), place, mJewelCase[place], mCasePieceImage, mCaseSlotImages[place]);
+    if (mArrived)
+        RecordSlotPicture(piece, CaseScale(piece), place, mJewelCase[place], mCasePieceImage, mCaseSlotImages[place]);
     Seat(piece, mJewelCase[place], -9);
+}
+
+void GameBoard::Arrive()
+{
+    mArrived = true;
+    for (int place = 0; place < kJewelCasePlaces; ++place) {
+        if (Grid* piece = PieceInCase(place))
+            ShowInCase(*piece, place);
+    }
 }
 
 // Pieces that come from another level take on this one's lattice and masks.

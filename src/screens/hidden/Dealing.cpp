@@ -94,7 +94,11 @@ void HiddenJewels::CreateHiddenJewels()
     mPieceCount = stage.pieces;
     mTimeLimit = stage.relaxedTicks - stage.ticksLessPerMode * mGameMode;
     Hold(mGridType == GRID_TRIANGLES ? sGameTrianglesResource : sGameDiamondsResources);
+}
 
+// The pictures of the heap are painted here rather than with the rest, as they take much memory.
+void HiddenJewels::Arrive()
+{
     int targetCount = 0;
     for (int index = 0; index < mPieceCount; ++index) {
         const Look look = DealPiece();

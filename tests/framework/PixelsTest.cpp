@@ -253,6 +253,48 @@ TEST_F(RealGl, AStillLayerLooksAsItsDraws)
     EXPECT_EQ(CountDifferences(frame(false), frame(true)), 0);
 }
 
+// A layer that changes in one place is painted again only where it draws otherwise, and sorts its tiles again there:
+// what it drew before and no longer does, and what it draws now, look as drawn afresh over what lies below it.
+TEST_F(RealGl, AStillLayerThatChangesInPartLooksAsItsDraws)
+{
+    struct Moment {
+        float x, y; // of a picture that moves, and then goes
+        int green;  // of a tinted one
+        int clip;   // the width of a clip
+    };
+    Moment now{};
+    engine::Layer layer;
+    const auto frame = [&](bool inLayer) {
+        return Frame<Graphics>([&](Graphics& g) {
+            g.DrawImageScaledF(mPicture.get(), kSide / 2, kSide / 2, 8, 16, 0, 0);
+            const auto draws = [&](Graphics& inner) {
+                // At two corners, so that the layer keeps its place.
+                inner.DrawImage(mPicture.get(), 0, 0);
+                inner.DrawImage(mPicture.get(), kSide - 32, kSide - 16);
+                if (now.x >= 0)
+                    inner.DrawImageF(mPicture.get(), now.x, now.y);
+                {
+                    const Tinted tinted(&inner, 255, now.green, 0, 160);
+                    inner.DrawImageScaledF(mPicture.get(), 180, 60, 2, 2, 0, 0);
+                }
+                inner.PushState();
+                inner.SetClipRect(40, 150, now.clip, 40);
+                const Additive additive(&inner);
+                inner.DrawImageScaledF(mPicture.get(), 100, 170, 6, 3, 0, 0);
+                inner.PopState();
+            };
+            inLayer ? PaintStillLayer(g, layer, draws) : draws(g);
+        });
+    };
+    for (const Moment moment : {Moment{20, 20, 255, 100}, Moment{90.5f, 120, 255, 100}, Moment{90.5f, 120, 64, 100},
+                                Moment{90.5f, 120, 64, 30}, Moment{-1, 0, 64, 30}}) {
+        now = moment;
+        const engine::Pixels expected = frame(false);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            EXPECT_EQ(CountDifferences(expected, frame(true)), 0) << "at " << now.x << ", frame " << repeat;
+    }
+}
+
 // A render target can change behind draws that stay the same.
 TEST_F(RealGl, AStillLayerShowsARepaintedTarget)
 {

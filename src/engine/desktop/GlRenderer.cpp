@@ -208,6 +208,33 @@ TileKind KindOfTile(const Pixels& pixels, int x0, int y0, int x1, int y1)
     return any == 0 ? TileKind::Clear : (every & kAlpha) == kAlpha ? TileKind::Opaque : TileKind::SeeThrough;
 }
 
+// The kinds of a picture's tiles, row by row from its bottom left, kept so that a painting of part of the picture
+// sorts only the tiles that it reached.
+struct TileGrid {
+    explicit TileGrid(Size picture = {})
+        : size(picture), across((picture.width + kTileSide - 1) / kTileSide),
+          down((picture.height + kTileSide - 1) / kTileSide), kinds(size_t(across) * size_t(down), TileKind::Clear)
+    {
+    }
+    TileKind& At(int column, int row) { return kinds[size_t(row) * size_t(across) + size_t(column)]; }
+    TileKind At(int column, int row) const { return kinds[size_t(row) * size_t(across) + size_t(column)]; }
+
+    Size size;
+    int across, down;
+    std::vector<TileKind> kinds;
+};
+
+// The pixels begin at the corner of the tile in this column and row, and end at a tile's edge or the picture's.
+void SortInto(TileGrid& grid, const Pixels& pixels, int column, int row)
+{
+    for (int y = 0; y < pixels.height; y += kTileSide) {
+        for (int x = 0; x < pixels.width; x += kTileSide) {
+            const int x1 = std::min(x + kTileSide, pixels.width), y1 = std::min(y + kTileSide, pixels.height);
+            grid.At(column + x / kTileSide, row + y / kTileSide) = KindOfTile(pixels, x, y, x1, y1);
+        }
+    }
+}
+
 // The tiles of one kind, as few boxes: a row's neighbours join, and a box grows down while the next row has the same.
 // The boxes lie where the pixels lie, from the picture's bottom left.
 struct SortedTiles {
@@ -215,7 +242,7 @@ struct SortedTiles {
     std::vector<Box> seeThrough;
 };
 
-SortedTiles SortTiles(const Pixels& pixels)
+SortedTiles JoinTiles(const TileGrid& grid)
 {
     SortedTiles sorted;
     std::vector<std::pair<Box, TileKind>> open, row; // the boxes that reached the last row, and this row's
@@ -223,12 +250,14 @@ SortedTiles SortTiles(const Pixels& pixels)
         if (part.second != TileKind::Clear)
             (part.second == TileKind::Opaque ? sorted.opaque : sorted.seeThrough).push_back(part.first);
     };
-    for (int y = 0; y < pixels.height; y += kTileSide) {
-        const int height = std::min(kTileSide, pixels.height - y);
+    for (int down = 0; down < grid.down; ++down) {
+        const int y = down * kTileSide;
+        const int height = std::min(kTileSide, grid.size.height - y);
         row.clear();
-        for (int x = 0; x < pixels.width; x += kTileSide) {
-            const int width = std::min(kTileSide, pixels.width - x);
-            const TileKind kind = KindOfTile(pixels, x, y, x + width, y + height);
+        for (int across = 0; across < grid.across; ++across) {
+            const int x = across * kTileSide;
+            const int width = std::min(kTileSide, grid.size.width - x);
+            const TileKind kind = grid.At(across, down);
             if (!row.empty() && row.back().second == kind)
                 row.back().first.width += width;
             else
@@ -254,6 +283,14 @@ SortedTiles SortTiles(const Pixels& pixels)
     return sorted;
 }
 
+Box Intersection(Box one, Box other)
+{
+    const int x0 = std::max(one.x, other.x), y0 = std::max(one.y, other.y);
+    const int x1 = std::min(one.x + one.width, other.x + other.width);
+    const int y1 = std::min(one.y + one.height, other.y + other.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
 Pixels ReadFramebuffer(Size size)
 {
     Pixels pixels(size.width, size.height);
@@ -272,10 +309,14 @@ struct GlRenderer::KeptLayer : Layer::Kept {
     Box box; // the window pixels that the runs may touch
     std::shared_ptr<GlTexture> picture;
     bool opaque = false;
+    // What the picture holds, so that a change paints only where it draws differently.
+    std::vector<Run> paintedRuns;
+    Viewport paintedView;
     // Of a layer that is not opaque as a whole, in window pixels: where its picture covers everything, and where it
     // lets something through. What lies in neither is clear and is not shown.
     std::vector<Box> opaqueParts;
     std::vector<Box> seeThroughParts;
+    TileGrid tiles;
 };
 
 class GlRenderer::GlTexture : public Texture, public std::enable_shared_from_this<GlTexture> {
@@ -685,36 +726,120 @@ bool GlRenderer::CanKeep(const Run& run)
     return state.colorBlend == kPremultiplied && state.alphaBlend == kPremultiplied && state.writeAlpha;
 }
 
-Box GlRenderer::WindowBoxOf(const std::vector<Run>& runs) const
-{
-    const Box& view = mViewport.box;
-    const float scaleX = float(view.width) / float(mViewport.picture.width);
-    const float scaleY = float(view.height) / float(mViewport.picture.height);
-    float left = float(view.x + view.width), bottom = float(view.y + view.height);
-    float right = float(view.x), top = float(view.y);
-    for (const Run& run : runs) {
-        for (const GlVertex& vertex : run.vertices) {
+// The window pixels that some vertices of runs may touch.
+class GlRenderer::Reach {
+public:
+    explicit Reach(const Viewport& viewport)
+        : mView(viewport.box), mScaleX(float(mView.width) / float(viewport.picture.width)),
+          mScaleY(float(mView.height) / float(viewport.picture.height)), mLeft(float(mView.x + mView.width)),
+          mBottom(float(mView.y + mView.height)), mRight(float(mView.x)), mTop(float(mView.y))
+    {
+    }
+
+    void Add(const Run& run, std::span<const GlVertex> vertices)
+    {
+        for (const GlVertex& vertex : vertices) {
             const Point at = run.state.modelView.Apply({vertex.plain.x, vertex.plain.y});
-            const float x = float(view.x) + at.x * scaleX;
-            const float y = float(view.y) + at.y * scaleY;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            bottom = std::min(bottom, y);
-            top = std::max(top, y);
+            const float x = float(mView.x) + at.x * mScaleX;
+            const float y = float(mView.y) + at.y * mScaleY;
+            mLeft = std::min(mLeft, x);
+            mRight = std::max(mRight, x);
+            mBottom = std::min(mBottom, y);
+            mTop = std::max(mTop, y);
         }
     }
-    const int x0 = std::max(view.x, int(std::floor(left)));
-    const int y0 = std::max(view.y, int(std::floor(bottom)));
-    const int x1 = std::min(view.x + view.width, int(std::ceil(right)));
-    const int y1 = std::min(view.y + view.height, int(std::ceil(top)));
-    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+
+    Box Pixels() const
+    {
+        const int x0 = std::max(mView.x, int(std::floor(mLeft)));
+        const int y0 = std::max(mView.y, int(std::floor(mBottom)));
+        const int x1 = std::min(mView.x + mView.width, int(std::ceil(mRight)));
+        const int y1 = std::min(mView.y + mView.height, int(std::ceil(mTop)));
+        return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    }
+
+private:
+    Box mView;
+    float mScaleX, mScaleY;
+    float mLeft, mBottom, mRight, mTop;
+};
+
+Box GlRenderer::WindowBoxOf(const std::vector<Run>& runs) const
+{
+    Reach reach(mViewport);
+    for (const Run& run : runs)
+        reach.Add(run, run.vertices);
+    return reach.Pixels();
+}
+
+// Where the runs now draw otherwise than those before, in window pixels: around the triangles that are not matched,
+// in order, with one that has the same state and corners. Elsewhere each pixel gets the same draws in the same order.
+// A triangle that moved, was laid in or left out is found within a few dozen of where it was.
+Box GlRenderer::ChangedBox(const std::vector<Run>& before, const std::vector<Run>& now) const
+{
+    struct Triangle {
+        const Run* run;
+        std::span<const GlVertex, 3> corners;
+    };
+    const auto triangles = [](const std::vector<Run>& runs) {
+        std::vector<Triangle> all;
+        for (const Run& run : runs)
+            for (size_t i = 0; i + 3 <= run.vertices.size(); i += 3)
+                all.push_back({&run, std::span<const GlVertex, 3>(&run.vertices[i], 3)});
+        return all;
+    };
+    const auto alike = [](const Triangle& one, const Triangle& other) {
+        const Run &a = *one.run, &b = *other.run;
+        return std::ranges::equal(one.corners, other.corners) && a.texture == b.texture && a.target == b.target &&
+               a.state == b.state && a.filter == b.filter && a.paintings == b.paintings;
+    };
+    const std::vector<Triangle> old = triangles(before), fresh = triangles(now);
+    constexpr size_t kLookAhead = 64;
+    const auto find = [&](const std::vector<Triangle>& in, size_t from, const Triangle& wanted) {
+        for (size_t at = from; at < std::min(in.size(), from + kLookAhead); ++at)
+            if (alike(in[at], wanted))
+                return at;
+        return in.size();
+    };
+    Reach reach(mViewport);
+    const auto unmatched = [&](const Triangle& triangle) { reach.Add(*triangle.run, triangle.corners); };
+    size_t i = 0, j = 0;
+    while (i < old.size() && j < fresh.size()) {
+        if (alike(old[i], fresh[j])) {
+            ++i;
+            ++j;
+        } else if (const size_t laidIn = find(fresh, j + 1, old[i]); laidIn < fresh.size()) {
+            while (j < laidIn)
+                unmatched(fresh[j++]);
+        } else if (const size_t leftOut = find(old, i + 1, fresh[j]); leftOut < old.size()) {
+            while (i < leftOut)
+                unmatched(old[i++]);
+        } else {
+            unmatched(old[i++]);
+            unmatched(fresh[j++]);
+        }
+    }
+    while (i < old.size())
+        unmatched(old[i++]);
+    while (j < fresh.size())
+        unmatched(fresh[j++]);
+    return reach.Pixels();
 }
 
 // On a canvas that lies where its pixels lie in the window, so that the runs are rasterised just as they would be.
 void GlRenderer::PaintLayer(KeptLayer& kept)
 {
     kept.painted = true;
-    kept.box = WindowBoxOf(kept.runs);
+    const Box box = WindowBoxOf(kept.runs);
+    const bool inPlace = kept.picture && box == kept.box && SameView(kept.paintedView, mViewport);
+    const Box changed = inPlace ? ChangedBox(kept.paintedRuns, kept.runs) : Box{};
+    kept.paintedRuns = kept.runs;
+    kept.paintedView = mViewport;
+    if (inPlace) {
+        RepaintLayer(kept, Intersection(changed, box));
+        return;
+    }
+    kept.box = box;
     kept.picture.reset();
     const auto [width, height] = Size{kept.box.width, kept.box.height};
     if (width == 0 || height == 0)
@@ -734,13 +859,53 @@ void GlRenderer::PaintLayer(KeptLayer& kept)
         return;
     // Software GL pays for every pixel that it shows, clear ones too, and blends at a cost: what the picture lets
     // through is read once here, so that showing it leaves out what is clear and blends only what needs it.
-    Pixels pixels(width, height);
-    BindFramebuffer(canvas.get());
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
-    SortedTiles sorted = SortTiles(pixels);
-    const auto inWindow = [&](Box part) {
-        return Box{part.x + kept.box.x, part.y + kept.box.y, part.width, part.height};
+    kept.tiles = TileGrid({width, height});
+    SortTiles(kept, {0, 0, width, height});
+}
+
+// Only where the runs draw otherwise than those that the picture holds, which a layer that changes here and there, such
+// as jewelry that a piece was laid in, mostly does. Elsewhere every pixel stays as it was painted, since the same
+// triangles came in the same order over it.
+void GlRenderer::RepaintLayer(KeptLayer& kept, Box changed)
+{
+    if (changed.width == 0 || changed.height == 0)
+        return;
+    const Box onCanvas{changed.x - kept.box.x, changed.y - kept.box.y, changed.width, changed.height};
+    BindFramebuffer(kept.picture.get());
+    ApplyScissor(true, onCanvas);
+    ApplyAlphaWrites(true);
+    glClearColor(0, 0, 0, 0);
+    WillPaint();
+    glClear(GL_COLOR_BUFFER_BIT);
+    Viewport shifted = mViewport;
+    shifted.box.x -= kept.box.x;
+    shifted.box.y -= kept.box.y;
+    mPaintOnly = onCanvas;
+    for (const Run& run : kept.runs)
+        Submit(run, kept.picture.get(), shifted);
+    mPaintOnly.reset();
+    if (kept.opaque)
+        return;
+    // The whole tiles that the change reached.
+    const int x0 = onCanvas.x / kTileSide * kTileSide, y0 = onCanvas.y / kTileSide * kTileSide;
+    const int x1 = std::min(kept.box.width, (onCanvas.x + onCanvas.width + kTileSide - 1) / kTileSide * kTileSide);
+    const int y1 = std::min(kept.box.height, (onCanvas.y + onCanvas.height + kTileSide - 1) / kTileSide * kTileSide);
+    SortTiles(kept, {x0, y0, x1 - x0, y1 - y0});
+}
+
+// Reads back a part of the picture, on tiles' corners, and sorts its tiles anew.
+void GlRenderer::SortTiles(KeptLayer& kept, Box part)
+{
+    BindFramebuffer(kept.picture.get());
+    Pixels pixels(part.width, part.height);
+    glReadPixels(part.x, part.y, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data.data());
+    SortInto(kept.tiles, pixels, part.x / kTileSide, part.y / kTileSide);
+    const SortedTiles sorted = JoinTiles(kept.tiles);
+    const auto inWindow = [&](Box tiles) {
+        return Box{tiles.x + kept.box.x, tiles.y + kept.box.y, tiles.width, tiles.height};
     };
+    kept.opaqueParts.clear();
+    kept.seeThroughParts.clear();
     std::ranges::transform(sorted.opaque, std::back_inserter(kept.opaqueParts), inWindow);
     std::ranges::transform(sorted.seeThrough, std::back_inserter(kept.seeThroughParts), inWindow);
 }
@@ -813,7 +978,10 @@ void GlRenderer::ApplyState(const RenderState& wanted, const Texture* target, co
         SetGlBlend(bound);
     }
     ApplyAlphaWrites(wanted.writeAlpha);
-    ApplyScissor(wanted.scissorTest, wanted.scissorTest ? view.ToWindow(wanted.scissorBox) : Box{});
+    Box scissor = wanted.scissorTest ? view.ToWindow(wanted.scissorBox) : Box{};
+    if (mPaintOnly)
+        scissor = wanted.scissorTest ? Intersection(scissor, *mPaintOnly) : *mPaintOnly;
+    ApplyScissor(wanted.scissorTest || mPaintOnly, scissor);
 
     const Matrix projection{2.0f / float(view.picture.width), 0, 0, 2.0f / float(view.picture.height), -1, -1};
     Program& program = mPrograms[size_t(mBound->program)];

@@ -13,9 +13,11 @@
 // is the render target that it was painted on, shown as it is frame after frame: software GL finishes all that a frame
 // has drawn so far when drawing leaves a render target, and so only the frame that paints a picture waits. Once
 // painted, the picture is read back and sorted in tiles: the clear ones are left out when it is shown, and the opaque
-// ones are drawn without blending, which spares software GL from reading the window back. A picture shown as it is
-// takes a shader that only samples. Upright rectangles drawn to the window are cut around the box that the state hides,
-// which opaque pixels drawn later will cover. Under a shade, what additive runs add up to is brought back to the shade
+// ones are drawn without blending, which spares software GL from reading the window back. When the runs change and
+// then stay the same again, the picture is painted again only around the triangles that differ from those it holds,
+// under a scissor, and only the tiles there are read back. A picture shown as it is takes a shader that only samples.
+// Upright rectangles drawn to the window are cut around the box that the state hides, which opaque pixels drawn later
+// will cover. Under a shade, what additive runs add up to is brought back to the shade
 // with a second pass that keeps the lesser colour.
 //
 // Software GL also keeps each batch of drawing, with a reference to every texture that it read, until it needs that
@@ -107,8 +109,12 @@ private:
     // Lets the held runs go to GL as they are, and keeps no picture of them this frame.
     void ReleaseLayer();
     static bool CanKeep(const Run& run);
+    class Reach;
     Box WindowBoxOf(const std::vector<Run>& runs) const;
+    Box ChangedBox(const std::vector<Run>& before, const std::vector<Run>& now) const;
     void PaintLayer(KeptLayer& kept);
+    void RepaintLayer(KeptLayer& kept, Box changed);
+    void SortTiles(KeptLayer& kept, Box part);
     void ShowLayer(const KeptLayer& kept);
     void ApplyScissor(bool test, Box box);
     void ApplyAlphaWrites(bool on);
@@ -129,8 +135,9 @@ private:
     std::vector<std::weak_ptr<GlTexture>> mDecoding;
     DecoderPool mDecoders{kDecoderThreads};
     Run mRun;
-    KeptLayer* mLayer = nullptr; // while one is open
-    std::vector<Run> mHeldRuns;  // of the open layer
+    KeptLayer* mLayer = nullptr;   // while one is open
+    std::optional<Box> mPaintOnly; // while a kept picture is painted again in part: where, on it
+    std::vector<Run> mHeldRuns;    // of the open layer
 
     // What the context holds now. Textures share it: they must know whether the context is still there when they go,
     // and that their names may be handed out again.

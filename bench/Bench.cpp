@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <ctime>
@@ -583,8 +584,10 @@ void Print(const Results& r)
     std::printf("| Its 99th percentile | %.1f ms; %.1f ms in the glitter transition | 16.7 ms |\n",
                 r.levelRounds[size_t(median)].p99, r.glitterFrame.p99);
     std::printf("| Texture switches in a frame | at most %d | 60 |\n", r.textureSwitches);
-    std::printf("| Start to first frame | %.0f ms more than the bare window's %.0f ms | 150 ms |\n",
-                r.gameStart - r.bareStart, r.bareStart);
+    // A busy machine can slow the bare window's start more than the game's.
+    const double extraStart = r.gameStart - r.bareStart;
+    std::printf("| Start to first frame | %.0f ms %s than the bare window's %.0f ms | 150 ms |\n", std::abs(extraStart),
+                extraStart < 0 ? "less" : "more", r.bareStart);
     std::printf(
         "| The slowest screen switch, with its first frame | %.0f ms (%s), the median of 3 rounds; %.0f ms (%s) on "
         "the first visit | 100 ms |\n",

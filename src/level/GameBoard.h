@@ -238,7 +238,6 @@ public:
     // The level
     std::optional<ResourceHold> mBackgroundHold;
     std::array<std::optional<ResourceHold>, 2> mCellSheetHolds; // by GridType
-    std::optional<ResourceHold> mStudioHold;
     PCImage* mBackground = nullptr;
     bool mLevelBroken = false; // its file cannot be read, so the board leaves at once without saving
     int mGridType = 0;

@@ -5,7 +5,6 @@
 #include "level/Layout.h"
 #include "level/LevelFile.h"
 #include "screens/MainMenu.h"
-#include "shell/Resources.h"
 #include "shell/StandardDialog.h"
 
 namespace {
@@ -132,18 +131,6 @@ TEST_F(Studio, OpensTheLastStoredDesignAndStartsNewOnesInEmptySlots)
     ASSERT_TRUE(mBoard->SaveLevel());
     ASSERT_TRUE(mBoard->LoadLevel());
     EXPECT_EQ(CountCells(&Cell::mType, GRID_DIAMONDS), 1);
-}
-
-// The studio's pictures are its own: each visit takes them and leaving lets them go.
-TEST_F(Studio, LeavingLetsGoOfTheStudiosPictures)
-{
-    for (int visit = 0; visit < 2; ++visit) {
-        Open();
-        EXPECT_EQ(sJewelryDesignResources.Count(), 1);
-        gGameApp->BoardToMainMenu();
-        mEngine.Frames(2);
-        EXPECT_FALSE(sJewelryDesignResources.IsLoaded()) << "visit " << visit;
-    }
 }
 
 } // namespace

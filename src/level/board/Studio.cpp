@@ -61,8 +61,7 @@ void Pulse(DesignBrush& brush)
 
 void GameBoard::OpenStudio()
 {
-    if (!mStudioHold)
-        mStudioHold.emplace(sJewelryDesignResources);
+    LoadJewelryDesignResources();
     mBackground = IMAGE_JEWELRY_DESIGN;
     mCarverUses = kEndlessCarverUses;
     for (int i = 0; i < PlayerProfile::kDesignCount; ++i) {

@@ -1,16 +1,16 @@
 #include "engine/desktop/GlRenderer.h"
 
+#include "engine/desktop/GlShaders.h"
 #include "engine/desktop/Surface.h"
+#include "engine/desktop/Tiles.h"
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 #include <SDL_image.h>
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 #include <malloc.h>
 #include <utility>
@@ -18,80 +18,7 @@
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kTexCoord, kColor, kBlending };
-
 constexpr GLuint kGoneTarget = ~0u; // as the framebuffer last painted
-
-constexpr char kVertexShader[] = R"(
-    uniform mat3 transform;
-    attribute vec2 position;
-    attribute vec2 texCoord;
-    attribute vec4 color;
-    attribute vec2 blending;
-    varying vec2 uv;
-    varying vec4 tint;
-    varying vec2 blend;
-    void main()
-    {
-        gl_Position = vec4((transform * vec3(position, 1.0)).xy, 0.0, 1.0);
-        uv = texCoord;
-        tint = color;
-        blend = blending;
-    })";
-
-// What both fragment shaders begin with. Medium precision can't address every texel of a large atlas.
-constexpr char kFragmentPreamble[] = R"(
-    #ifdef GL_FRAGMENT_PRECISION_HIGH
-    precision highp float;
-    #else
-    precision mediump float;
-    #endif
-    uniform sampler2D picture;
-    varying vec2 uv;)";
-
-constexpr char kFragmentShader[] = R"(
-    varying vec4 tint;
-    varying vec2 blend;
-    void main()
-    {
-        vec4 color = texture2D(picture, uv) * tint;
-        gl_FragColor = vec4(color.rgb * mix(1.0, color.a, blend.x), color.a * blend.y);
-    })";
-
-// For runs that neither tint nor premultiply, such as a kept picture shown as it is: software GL pays for every step of
-// a shader at every pixel, and this one only samples.
-constexpr char kCopyShader[] = R"(
-    void main()
-    {
-        gl_FragColor = texture2D(picture, uv);
-    })";
-
-// GL joins the sources in their order.
-void AttachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources)
-{
-    const GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, GLsizei(sources.size()), std::data(sources), nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-GLuint BuildProgram(const char* fragmentShader)
-{
-    const GLuint program = glCreateProgram();
-    AttachShader(program, GL_VERTEX_SHADER, {kVertexShader});
-    AttachShader(program, GL_FRAGMENT_SHADER, {kFragmentPreamble, fragmentShader});
-    glBindAttribLocation(program, kPosition, "position");
-    glBindAttribLocation(program, kTexCoord, "texCoord");
-    glBindAttribLocation(program, kColor, "color");
-    glBindAttribLocation(program, kBlending, "blending");
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked)
-        glDeleteProgram(program);
-    return linked ? program : 0;
-}
 
 void SetGlBlend(const RenderState& state)
 {
@@ -182,107 +109,6 @@ std::vector<GlRenderer::GlVertex> LeaveOut(const std::vector<GlRenderer::GlVerte
     return kept;
 }
 
-// Tiles of a painted picture, of this many pixels a side, are sorted by what they let through.
-constexpr int kTileSide = 16;
-
-enum class TileKind { Clear, SeeThrough, Opaque };
-
-// A premultiplied pixel with no alpha may still add light, so only one that is nothing at all is clear. The pixels are
-// taken as words, which a painting of the whole window reads some hundred thousand of: a clear one is zero, and an
-// opaque one has all the bits of its alpha.
-TileKind KindOfTile(const Pixels& pixels, int x0, int y0, int x1, int y1)
-{
-    static_assert(sizeof(Color) == sizeof(std::uint32_t));
-    constexpr auto kAlpha = std::bit_cast<std::uint32_t>(Color{0, 0, 0, 255});
-    std::uint32_t any = 0, every = ~0u;
-    for (int y = y0; y < y1; ++y) {
-        const Color* row = &pixels.At(x0, y);
-        for (int x = 0; x < x1 - x0; ++x) {
-            const auto word = std::bit_cast<std::uint32_t>(row[x]);
-            any |= word;
-            every &= word;
-        }
-        if (any != 0 && (every & kAlpha) != kAlpha)
-            return TileKind::SeeThrough;
-    }
-    return any == 0 ? TileKind::Clear : (every & kAlpha) == kAlpha ? TileKind::Opaque : TileKind::SeeThrough;
-}
-
-// The kinds of a picture's tiles, row by row from its bottom left, kept so that a painting of part of the picture
-// sorts only the tiles that it reached.
-struct TileGrid {
-    explicit TileGrid(Size picture = {})
-        : size(picture), across((picture.width + kTileSide - 1) / kTileSide),
-          down((picture.height + kTileSide - 1) / kTileSide), kinds(size_t(across) * size_t(down), TileKind::Clear)
-    {
-    }
-    TileKind& At(int column, int row) { return kinds[size_t(row) * size_t(across) + size_t(column)]; }
-    TileKind At(int column, int row) const { return kinds[size_t(row) * size_t(across) + size_t(column)]; }
-
-    Size size;
-    int across, down;
-    std::vector<TileKind> kinds;
-};
-
-// The pixels begin at the corner of the tile in this column and row, and end at a tile's edge or the picture's.
-void SortInto(TileGrid& grid, const Pixels& pixels, int column, int row)
-{
-    for (int y = 0; y < pixels.height; y += kTileSide) {
-        for (int x = 0; x < pixels.width; x += kTileSide) {
-            const int x1 = std::min(x + kTileSide, pixels.width), y1 = std::min(y + kTileSide, pixels.height);
-            grid.At(column + x / kTileSide, row + y / kTileSide) = KindOfTile(pixels, x, y, x1, y1);
-        }
-    }
-}
-
-// The tiles of one kind, as few boxes: a row's neighbours join, and a box grows down while the next row has the same.
-// The boxes lie where the pixels lie, from the picture's bottom left.
-struct SortedTiles {
-    std::vector<Box> opaque;
-    std::vector<Box> seeThrough;
-};
-
-SortedTiles JoinTiles(const TileGrid& grid)
-{
-    SortedTiles sorted;
-    std::vector<std::pair<Box, TileKind>> open, row; // the boxes that reached the last row, and this row's
-    const auto close = [&](const std::pair<Box, TileKind>& part) {
-        if (part.second != TileKind::Clear)
-            (part.second == TileKind::Opaque ? sorted.opaque : sorted.seeThrough).push_back(part.first);
-    };
-    for (int down = 0; down < grid.down; ++down) {
-        const int y = down * kTileSide;
-        const int height = std::min(kTileSide, grid.size.height - y);
-        row.clear();
-        for (int across = 0; across < grid.across; ++across) {
-            const int x = across * kTileSide;
-            const int width = std::min(kTileSide, grid.size.width - x);
-            const TileKind kind = grid.At(across, down);
-            if (!row.empty() && row.back().second == kind)
-                row.back().first.width += width;
-            else
-                row.push_back({{x, y, width, height}, kind});
-        }
-        for (auto& part : row) {
-            const auto above = std::ranges::find_if(open, [&](const auto& other) {
-                return other.second == part.second && other.first.x == part.first.x &&
-                       other.first.width == part.first.width;
-            });
-            if (above != open.end()) {
-                part.first.y = above->first.y;
-                part.first.height += above->first.height;
-                open.erase(above);
-            }
-        }
-        for (const auto& part : open)
-            close(part);
-        open = row;
-    }
-    for (const auto& part : open)
-        close(part);
-    return sorted;
-}
-
 Box Intersection(Box one, Box other)
 {
     const int x0 = std::max(one.x, other.x), y0 = std::max(one.y, other.y);
@@ -351,6 +177,8 @@ public:
 private:
     std::weak_ptr<Bound> mBound;
 };
+
+// Set-up, frames and read-back.
 
 GlRenderer::GlRenderer(const Files& files)
     : mFiles(files), mPrograms{{{BuildProgram(kFragmentShader)}, {BuildProgram(kCopyShader)}}}
@@ -429,6 +257,8 @@ void GlRenderer::Finish()
     Flush();
     glFinish();
 }
+
+// Textures, render targets and the upload of decoded pictures.
 
 std::shared_ptr<GlRenderer::GlTexture> GlRenderer::MakeTexture(int width, int height, const void* rgba)
 {
@@ -540,6 +370,8 @@ std::shared_ptr<Texture> GlRenderer::CreateRenderTarget(int width, int height)
     glClear(GL_COLOR_BUFFER_BIT);
     return target;
 }
+
+// Drawing: triangles gathered into runs, and runs handed to GL.
 
 void GlRenderer::ClearTarget()
 {
@@ -672,6 +504,8 @@ void GlRenderer::CapAtShade(const Run& run, const Texture* target, const Viewpor
     Submit(cap, target, view);
     glBlendEquation(GL_FUNC_ADD);
 }
+
+// Layers: runs held back, kept as a picture once they repeat, painted again where they change, and shown in tiles.
 
 void GlRenderer::BeginLayer(Layer& layer)
 {
@@ -947,6 +781,8 @@ void GlRenderer::ShowLayer(const KeptLayer& kept)
     show(kReplace, kept.opaqueParts);
     show(kPremultiplied, kept.seeThroughParts);
 }
+
+// The GL state, set only where it differs from what the context holds.
 
 void GlRenderer::BindFramebuffer(const Texture* target)
 {

@@ -24,6 +24,8 @@
 // batch again, and it starts a new batch whenever drawing moves to another framebuffer before the last batch has been
 // rasterised. Painting a hundred targets in a row would leave a hundred batches holding textures long deleted, tens of
 // MB. So there, drawing that leaves a render target waits until the target is painted.
+//
+// The two shaders are in GlShaders.h, and the sorting of a kept picture's tiles in Tiles.h.
 #pragma once
 
 #include "engine/Files.h"

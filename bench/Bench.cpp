@@ -417,6 +417,7 @@ struct ScreenResults {
     int level;
     // Percent of a core, and frames that missed their 60th of a second, of each row, round and screen.
     double bare[kRows][kScreenRounds];
+    int bareMissed[kRows][kScreenRounds]; // what the machine itself misses, to read the screens' misses against
     double shown[kRows][kScreenRounds][kScreenCount];
     int missed[kRows][kScreenRounds][kScreenCount];
     int row, round;
@@ -468,7 +469,8 @@ void MeasureBareShown(ScreenResults& results)
     const PCImage background("gamebg1.jpg", 0, true);
     const auto frame = [&] { BareFrame(engine, background); };
     Paced(HeadlessEngine::kFramesPerSecond, frame);
-    results.bare[results.row][results.round] = Paced(kShownFrames, frame).first;
+    std::tie(results.bare[results.row][results.round], results.bareMissed[results.row][results.round]) =
+        Paced(kShownFrames, frame);
 }
 
 // Shows a screen as it is measured, settled.
@@ -543,9 +545,10 @@ void PrintScreens(const ScreenResults& r)
         kShownFrames / HeadlessEngine::kFramesPerSecond, kShownFrames);
     const auto bare = [&](int row) { return OverRounds([&](int round) { return r.bare[row][round]; }); };
     const Rounds bareRows[kRows]{bare(0), bare(1)};
-    std::printf("| The bare window | %.0f %% of a core (%.0f to %.0f) | %.0f %% (%.0f to %.0f) | |\n",
+    const int bareMissed = *std::ranges::max_element(r.bareMissed[1]);
+    std::printf("| The bare window | %.0f %% of a core (%.0f to %.0f) | %.0f %% (%.0f to %.0f) | at most %d |\n",
                 bareRows[0].median, bareRows[0].least, bareRows[0].most, bareRows[1].median, bareRows[1].least,
-                bareRows[1].most);
+                bareRows[1].most, bareMissed);
     for (size_t screen = 0; screen < kScreenCount; ++screen) {
         if (!r.only[screen])
             continue;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -26,10 +27,14 @@ protected:
         mFont = std::make_unique<ImageFont>("fonts/test.fnt", false);
     }
 
+    // Into the whole window, or into a part of it from its bottom left as though the window had that size.
     template <typename Context, typename Paint>
-    engine::Pixels Frame(Paint paint)
+    engine::Pixels Frame(Paint paint, std::optional<engine::Size> window = std::nullopt)
     {
-        mDevice.BeginFrame();
+        if (window)
+            mDevice.Gl().BeginFrame({{kSide, kSide}, *window});
+        else
+            mDevice.BeginFrame();
         Context g(kSide, kSide);
         g.SetInvertY(true);
         paint(g);
@@ -351,6 +356,28 @@ TEST_F(RealGlInAWideWindow, AStillLayerLiesWhereItsDrawsWould)
     const engine::Pixels expected = frame(false);
     frame(true);
     EXPECT_EQ(CountDifferences(expected, frame(true)), 0);
+}
+
+// A window that is resized while the layer stands still, and then given its old size back, shows the layer painted
+// again at each size and in its place between the bars, never the picture kept at another size.
+TEST_F(RealGlInAWideWindow, AStillLayerIsPaintedAgainAsTheWindowChangesSize)
+{
+    engine::Layer layer;
+    const auto frame = [&](engine::Size window, bool inLayer) {
+        return Frame<Graphics>(
+            [&](Graphics& g) {
+                const auto draws = [&](Graphics& inner) { PaintMixedDraws(inner, mPicture.get(), 50); };
+                inLayer ? PaintStillLayer(g, layer, draws) : draws(g);
+            },
+            window);
+    };
+    for (const engine::Size window :
+         {engine::Size{4 * kSide, 2 * kSide}, {333, 301}, {4 * kSide, 2 * kSide}, {200, 2 * kSide}}) {
+        const engine::Pixels expected = frame(window, false);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            EXPECT_EQ(CountDifferences(expected, frame(window, true)), 0)
+                << window.width << "x" << window.height << ", frame " << repeat;
+    }
 }
 
 TEST_F(RealGlInAWideWindow, QuadsKeepTheClipThatTheyWereDrawnUnder)

@@ -14,7 +14,9 @@
 #include "support/PixelCompare.h"
 #include "support/Staging.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -80,7 +82,11 @@ std::vector<engine::Layer*> DialogLayers()
     return layers;
 }
 
-class StillLayers : public testing::TestWithParam<ShownScreen> {
+// Windows whose picture is scaled by no whole number, between bars at the sides or none.
+constexpr std::array kOddWindows{engine::Size{800, 600}, engine::Size{640, 480}, engine::Size{1023, 767},
+                                 engine::Size{1600, 700}};
+
+class StillLayers : public testing::TestWithParam<std::tuple<ShownScreen, engine::Size>> {
 protected:
     // The frame as the screen's layers show it, and then drawn through layers that have kept nothing.
     std::pair<engine::Pixels, engine::Pixels> ShownAndAfresh(const std::vector<engine::Layer*>& layers)
@@ -97,13 +103,13 @@ protected:
         return {std::move(shown), std::move(afresh)};
     }
 
-    GameDriver mGame{{.drawEveryFrame = false, .realGl = true}};
+    GameDriver mGame{{.drawEveryFrame = false, .realGl = true, .glWindow = std::get<engine::Size>(GetParam())}};
 };
 
 TEST_P(StillLayers, EveryFrameLooksAsDrawnAfresh)
 {
     ASSERT_TRUE(mGame.Start());
-    const ShownScreen& screen = GetParam();
+    const ShownScreen& screen = std::get<ShownScreen>(GetParam());
     if (screen.stage) {
         const auto& stages = EveryStage();
         const auto stage =
@@ -290,19 +296,27 @@ TEST(StillWares, LookAsDrawnInOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, StillLayers,
-    testing::Values(
-        ShownScreen{"title", nullptr, nullptr, TitleLayers},
-        ShownScreen{"options", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }, DialogLayers<TitleLayers>},
-        ShownScreen{"help", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }, DialogLayers<TitleLayers>},
-        ShownScreen{"pause", "level", [] { GameDriver::Top<GameBoard>()->ButtonDepress(GAME_BUTTON_MENU); },
-                    DialogLayers<LevelLayers>},
-        ShownScreen{"map", "map", nullptr, BackdropLayer},
-        ShownScreen{"mode", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); },
-                    DialogLayers<BackdropLayer>},
-        ShownScreen{"store", "store", nullptr, BackdropLayer}, ShownScreen{"story", "opening", nullptr, StoryLayers},
-        ShownScreen{"won", "won", nullptr, StoryLayers}, ShownScreen{"hidden", "hidden", nullptr, BackdropLayer},
-        ShownScreen{"memory", "memory", nullptr, BackdropLayer}),
-    [](const auto& shown) { return std::string(shown.param.name); });
+    testing::Combine(
+        testing::Values(
+            ShownScreen{"title", nullptr, nullptr, TitleLayers},
+            ShownScreen{"options", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }, DialogLayers<TitleLayers>},
+            ShownScreen{"help", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); },
+                        DialogLayers<TitleLayers>},
+            ShownScreen{"pause", "level", [] { GameDriver::Top<GameBoard>()->ButtonDepress(GAME_BUTTON_MENU); },
+                        DialogLayers<LevelLayers>},
+            ShownScreen{"map", "map", nullptr, BackdropLayer},
+            ShownScreen{"mode", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); },
+                        DialogLayers<BackdropLayer>},
+            ShownScreen{"store", "store", nullptr, BackdropLayer},
+            ShownScreen{"story", "opening", nullptr, StoryLayers}, ShownScreen{"won", "won", nullptr, StoryLayers},
+            ShownScreen{"hidden", "hidden", nullptr, BackdropLayer},
+            ShownScreen{"memory", "memory", nullptr, BackdropLayer}),
+        testing::ValuesIn(kOddWindows)),
+    [](const auto& shown) {
+        const engine::Size window = std::get<engine::Size>(shown.param);
+        return std::string(std::get<ShownScreen>(shown.param).name) + "_" + std::to_string(window.width) + "x" +
+               std::to_string(window.height);
+    });
 
 // A scroll veils what lies below it once, whether the screen below stands still and is kept as one picture with the
 // veil, or moves, as the title does, and is drawn darker. Every frame is drawn, as the game draws it.

@@ -82,7 +82,8 @@ std::vector<engine::Layer*> DialogLayers()
     return layers;
 }
 
-// Windows whose picture is scaled by no whole number, between bars at the sides or none.
+// The window of the picture's own size, and windows where it is scaled by no whole number, with bars at its sides or
+// none.
 constexpr std::array kOddWindows{engine::Size{800, 600}, engine::Size{640, 480}, engine::Size{1023, 767},
                                  engine::Size{1600, 700}};
 

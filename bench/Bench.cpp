@@ -407,6 +407,7 @@ constexpr ScreenShow kScreens[]{
     {"level", "level", nullptr},
     {"options over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }},
     {"help over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }},
+    {"the quit question over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_QUIT); }},
     {"game mode over the map", "map", [](FullGame&) { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); }},
     {"pause over the level", "level", PauseLevel},
 };

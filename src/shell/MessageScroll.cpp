@@ -2,6 +2,7 @@
 
 #include "framework/AlphaButton.h"
 #include "framework/BRRect.h"
+#include "framework/BoardScene.h"
 #include "framework/Graphics.h"
 #include "framework/PCImage.h"
 #include "platform/Utilities.h"
@@ -37,6 +38,7 @@ struct MessageScroll::Layout {
     BRRect panel;
     Insets insets;
     PCImage* const& sheet;
+    FRect opaque; // of the sheet, in its own pixels
     PCImage* const& topRoller;
     PCImage* const& bottomRoller;
     int sheetY;
@@ -52,6 +54,7 @@ const MessageScroll::Layout& MessageScroll::GetLayout() const
         .panel = {135, 155, 530, 289},
         .insets = {115, 70, 115, 85},
         .sheet = SMALL_DIALOG,
+        .opaque = {44, 14, 356, 182},
         .topRoller = SMALL_DIALOG_TOP,
         .bottomRoller = SMALL_DIALOG_BOTTOM,
         .sheetY = 38,
@@ -64,6 +67,7 @@ const MessageScroll::Layout& MessageScroll::GetLayout() const
         .panel = {150, 125, 500, 349},
         .insets = {100, 70, 105, 90},
         .sheet = STANDARD_DIALOG,
+        .opaque = {45, 2, 324, 263},
         .topRoller = STANDARD_DIALOG_TOP,
         .bottomRoller = STANDARD_DIALOG_BOTTOM,
         .sheetY = 40,
@@ -166,23 +170,45 @@ int MessageScroll::RollerInset() const
     return travel - static_cast<int>(mOpen * static_cast<float>(travel));
 }
 
+// The scene draws the veil of the top board with the boards below it, and of one that lies under another board before
+// it; an overlay lies over them all and draws its own.
 void MessageScroll::Draw(Graphics* g)
 {
     g->ClearClipRect();
-    DrawDim(g);
+    if (GetTopBoard() == this && !GetBoardScene()->veiledBelow())
+        DrawVeil(g);
+    g->BeginStillLayer(mLayer);
     if (mState != OPEN)
         g->SetColorizeImages(true);
     DrawSheet(g);
     DrawRollers(g);
     g->SetColorizeImages(false);
+    g->EndStillLayer();
 }
 
-void MessageScroll::DrawDim(Graphics* g) const
+void MessageScroll::DrawVeil(Graphics* g) const
 {
     if (!mDim)
         return;
-    g->SetColor(0, 0, 0, mFadeDim ? static_cast<int>(mOpen * kDimAlpha) : kDimAlpha);
+    g->ClearClipRect();
+    g->SetColor(0, 0, 0, VeilDarkness());
     g->FillRect(0, 0, GetWidth(), GetHeight());
+}
+
+int MessageScroll::VeilDarkness() const
+{
+    if (!mDim)
+        return 0;
+    return mFadeDim ? static_cast<int>(mOpen * kDimAlpha) : kDimAlpha;
+}
+
+// The open sheet, two pixels in from its opaque part so that no edge of it shows through.
+std::optional<FRect> MessageScroll::CoversBelow() const
+{
+    if (mState != OPEN || mOpen < 1 || !mCoverBelow)
+        return std::nullopt;
+    const Layout& layout = GetLayout();
+    return layout.opaque.Moved(float(mX + kSheetX), float(mY + layout.sheetY)).Inset(2);
 }
 
 void MessageScroll::DrawSheet(Graphics* g)

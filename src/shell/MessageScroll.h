@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Renderer.h"
 #include "framework/AlphaButtonManager.h"
 #include "framework/Board.h"
 #include "framework/Insets.h"
@@ -16,6 +17,11 @@ public:
     void TouchMoved(int x, int y, unsigned int touchId) override;
     void TouchEnded(int x, int y, unsigned int touchId) override;
     void Draw(Graphics* g) override;
+    // The dim over the boards below. Those that move are drawn darker instead, and nothing is drawn under the open
+    // sheet.
+    void DrawVeil(Graphics* g) const override;
+    int VeilDarkness() const override;
+    std::optional<FRect> CoversBelow() const override;
 
     virtual void Update() {}
     virtual void ButtonPress(int) {}
@@ -31,7 +37,10 @@ public:
     AlphaButton* mButton2 = nullptr; // null when there is only one
     float mOpen = 0;                 // how far the scroll is unrolled
     State mState = OPENING;
-    int mResult = 0; // 1 for the first button, 0 for the second
+    int mResult = 0;         // 1 for the first button, 0 for the second
+    bool mCoverBelow = true; // else the boards below draw even where the open sheet covers them
+    // The sheet, its rollers, the words and the buttons, kept as one picture while they stay the same.
+    engine::Layer mLayer;
 
 protected:
     // With `dim` the canvas behind is darkened, with `fadeDim` in step with the unrolling. A second caption that is
@@ -48,7 +57,6 @@ private:
     const Layout& GetLayout() const;
     int Alpha() const;
     int RollerInset() const;
-    void DrawDim(Graphics* g) const;
     void DrawSheet(Graphics* g);
     void DrawRollers(Graphics* g) const;
 

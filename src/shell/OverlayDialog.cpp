@@ -14,8 +14,10 @@ Board* OverlayDialog::UpdateF(float step)
     return Roll(step) ? nullptr : this;
 }
 
+// An overlay is no board of the scene's, which therefore leaves its veil to it.
 void OverlayDialog::Draw(Graphics* g)
 {
     g->SetDrawMode(BLEND_NORMAL);
+    DrawVeil(g);
     MessageScroll::Draw(g);
 }

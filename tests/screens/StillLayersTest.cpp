@@ -11,6 +11,7 @@
 #include "screens/ScrollDialog.h"
 #include "screens/Story.h"
 #include "shell/GameApp.h"
+#include "shell/MessageScroll.h"
 #include "support/PixelCompare.h"
 #include "support/Staging.h"
 
@@ -69,15 +70,26 @@ std::vector<engine::Layer*> LevelLayers()
     return {&board->mBackdropLayer, &board->mJewelryLayer, &board->mCaseLayer};
 }
 
+// The dialog on top, a scroll of choices or a question, with its picture and whether the boards below leave out what
+// it covers.
+std::pair<engine::Layer*, bool*> TopDialog()
+{
+    if (auto* scroll = GameDriver::Top<ScrollDialog>())
+        return {&scroll->mLayer, &scroll->mCoverBelow};
+    if (auto* question = GameDriver::Top<MessageScroll>())
+        return {&question->mLayer, &question->mCoverBelow};
+    return {};
+}
+
 // With the picture of all that lies below the dialog.
 template <std::vector<engine::Layer*> (*Beneath)()>
 std::vector<engine::Layer*> DialogLayers()
 {
-    auto* dialog = GameDriver::Top<ScrollDialog>();
+    engine::Layer* dialog = TopDialog().first;
     std::vector<engine::Layer*> layers = Beneath();
     if (!dialog || layers.empty())
         return {};
-    layers.push_back(&dialog->mLayer);
+    layers.push_back(dialog);
     layers.push_back(&Board::GetBoardScene()->belowLayer());
     return layers;
 }
@@ -134,10 +146,10 @@ TEST_P(StillLayers, EveryFrameLooksAsDrawnAfresh)
         const auto [shown, afresh] = ShownAndAfresh(layers);
         ASSERT_EQ(CountDifferences(shown, afresh), 0) << "check " << check;
         // The boards below an open scroll leave out what its parchment covers, which must not show.
-        if (auto* scroll = GameDriver::Top<ScrollDialog>()) {
-            scroll->mCoverBelow = false;
+        if (bool* coverBelow = TopDialog().second) {
+            *coverBelow = false;
             mGame.Draw();
-            scroll->mCoverBelow = true;
+            *coverBelow = true;
             ASSERT_EQ(CountDifferences(shown, mGame.ReadPixels()), 0) << "check " << check << " drawn whole below";
         }
     }
@@ -303,6 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
             ShownScreen{"options", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }, DialogLayers<TitleLayers>},
             ShownScreen{"help", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); },
                         DialogLayers<TitleLayers>},
+            ShownScreen{"question", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_QUIT); }, DialogLayers<TitleLayers>},
             ShownScreen{"pause", "level", [] { GameDriver::Top<GameBoard>()->ButtonDepress(GAME_BUTTON_MENU); },
                         DialogLayers<LevelLayers>},
             ShownScreen{"map", "map", nullptr, BackdropLayer},
@@ -330,6 +343,7 @@ TEST(ScrollVeil, DarkensTheScreenBelowItOnce)
     };
     const Case cases[]{
         {"options over the title", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }},
+        {"the quit question over the title", nullptr, [] { OpenOverTitle(MainMenu::BUTTON_QUIT); }},
         {"game mode over the map", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); }},
     };
     constexpr int kVeilAlpha = 96;

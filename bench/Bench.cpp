@@ -405,6 +405,7 @@ constexpr ScreenShow kScreens[]{
     {"hidden jewels", "hidden", nullptr},
     {"jewel memory", "memory", nullptr},
     {"level", "level", nullptr},
+    {"high scores", "scores", nullptr},
     {"options over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }},
     {"help over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }},
     {"the quit question over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_QUIT); }},

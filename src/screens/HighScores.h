@@ -58,6 +58,8 @@ private:
     void Leave();
 
     void DrawHeadings(Graphics* g) const;
-    void DrawRow(Graphics* g, int place) const;
+    // The row's shadow, its words unless they are left for later, and its medal.
+    void DrawRow(Graphics* g, int place, bool words) const;
+    void DrawRowWords(Graphics* g, int place) const;
     void DrawRollers(Graphics* g) const;
 };

@@ -5,6 +5,7 @@
 #include "grid/Grid.h"
 #include "level/GameBoard.h"
 #include "screens/GameMap.h"
+#include "screens/HighScores.h"
 #include "screens/JewelMemory.h"
 #include "screens/JewelStore.h"
 #include "screens/MainMenu.h"
@@ -324,13 +325,37 @@ INSTANTIATE_TEST_SUITE_P(
             ShownScreen{"store", "store", nullptr, BackdropLayer},
             ShownScreen{"story", "opening", nullptr, StoryLayers}, ShownScreen{"won", "won", nullptr, StoryLayers},
             ShownScreen{"hidden", "hidden", nullptr, BackdropLayer},
-            ShownScreen{"memory", "memory", nullptr, BackdropLayer}),
+            ShownScreen{"memory", "memory", nullptr, BackdropLayer},
+            ShownScreen{"scores", "scores", nullptr, BackdropLayer}),
         testing::ValuesIn(kOddWindows)),
     [](const auto& shown) {
         const engine::Size window = std::get<engine::Size>(shown.param);
         return std::string(std::get<ShownScreen>(shown.param).name) + "_" + std::to_string(window.width) + "x" +
                std::to_string(window.height);
     });
+
+// The journey's new entry pulses over the picture that the table is kept in.
+TEST(HighScoresPicture, ShowsTheNewEntryPulsing)
+{
+    GameDriver game{{.drawEveryFrame = false, .realGl = true}};
+    ASSERT_TRUE(game.Start());
+    StageJourney(RichJourney(69, GAME_MODE_NORMAL));
+    const auto& stages = EveryStage();
+    std::ranges::find_if(stages, [](const Stage& s) { return s.name == std::string_view("scores"); })->open(69);
+    game.Frames(6 * HeadlessEngine::kFramesPerSecond);
+    auto* scores = GameDriver::Top<HighScores>();
+    ASSERT_NE(scores, nullptr);
+    ASSERT_GE(scores->mNewPlace, 0);
+    const auto drawn = [&](int pulse) {
+        scores->mPulse = pulse;
+        game.Draw();
+        game.Draw();
+        return game.ReadPixels();
+    };
+    const engine::Pixels bright = drawn(0);
+    EXPECT_GT(CountDifferences(bright, drawn(60)), 100);
+    EXPECT_EQ(CountDifferences(bright, drawn(0)), 0);
+}
 
 // A scroll veils what lies below it once, whether the screen below stands still and is kept as one picture with the
 // veil, or moves, as the title does, and is drawn darker. Every frame is drawn, as the game draws it.

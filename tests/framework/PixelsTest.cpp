@@ -94,6 +94,56 @@ TEST_F(RealGl, BatchedImmediateAndRecordedDrawingAgree)
     EXPECT_LE(CountDifferences(batched, Frame<Graphics>([&](Graphics& g) { g.DrawImage(&target, 0, 0); })), 4);
 }
 
+// Plain colour is drawn without sampling any picture, and must come out as a white picture drawn with the same colour:
+// blended, added, in place of what lies below, shaded, and into a target that is then shown.
+TEST_F(RealGl, PlainColourLooksAsAWhitePictureOfTheSameColour)
+{
+    using enum engine::BlendFactor;
+    engine::GlRenderer& gl = mDevice.Gl();
+    engine::Pixels whitePixels(2, 2);
+    std::ranges::fill(whitePixels.data, engine::Color{});
+    const std::shared_ptr<engine::Texture> white = gl.Upload(whitePixels);
+    const std::shared_ptr<engine::Texture> target = gl.CreateRenderTarget(kSide, kSide);
+    const auto rect = [](float x, float y, float side, engine::Color color) {
+        const auto corner = [&](float cx, float cy) { return engine::Vertex{cx, cy, 0.5f, 0.5f, color}; };
+        return std::array{corner(x, y), corner(x + side, y),        corner(x + side, y + side),
+                          corner(x, y), corner(x + side, y + side), corner(x, y + side)};
+    };
+    const auto frame = [&](const engine::Texture* texture) {
+        mDevice.BeginFrame();
+        gl.LoadMatrix({});
+        const auto fill = [&](float x, float y, float side, engine::Color color) {
+            gl.DrawTriangles(texture, rect(x, y, side, color));
+        };
+        fill(0, 0, kSide, {40, 90, 160, 255});
+        gl.SetBlend({SrcAlpha, OneMinusSrcAlpha});
+        fill(20, 20, 100, {250, 120, 10, 128});
+        gl.SetBlend({SrcAlpha, One});
+        fill(60, 60, 100, {30, 200, 90, 100});
+        gl.SetShade(150);
+        fill(100, 20, 60, {200, 200, 255, 180});
+        gl.SetShade(255);
+        gl.SetBlend({One, Zero});
+        fill(180, 180, 40, {255, 0, 128, 60});
+        gl.BeginTarget(*target, true);
+        gl.SetBlend({SrcAlpha, OneMinusSrcAlpha});
+        fill(0, 0, 50, {10, 250, 250, 200});
+        gl.SetBlend({SrcAlpha, One});
+        fill(25, 25, 50, {250, 10, 10, 90});
+        gl.EndTarget();
+        gl.SetBlend({One, OneMinusSrcAlpha});
+        const auto shown = [](float x, float y, float u, float v) { return engine::Vertex{x, y, u, v, {}}; };
+        gl.DrawTriangles(target.get(), std::array{shown(0, 0, 0, 0), shown(kSide, 0, 1, 0), shown(kSide, kSide, 1, 1),
+                                                  shown(0, 0, 0, 0), shown(kSide, kSide, 1, 1), shown(0, kSide, 0, 1)});
+        gl.SetBlend({});
+        gl.Flush();
+        return mDevice.ReadPixels();
+    };
+    const engine::Pixels plain = frame(nullptr);
+    EXPECT_EQ(plain.At(1, 1), (engine::Color{40, 90, 160, 255}));
+    EXPECT_EQ(CountDifferences(plain, frame(white.get())), 0);
+}
+
 TEST_F(RealGl, ARenderTargetShowsUprightInEveryContext)
 {
     PCImage target(32, 32);

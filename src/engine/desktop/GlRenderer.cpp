@@ -181,7 +181,8 @@ private:
 // Set-up, frames and read-back.
 
 GlRenderer::GlRenderer(const Files& files)
-    : mFiles(files), mPrograms{{{BuildProgram(kFragmentShader)}, {BuildProgram(kCopyShader)}}}
+    : mFiles(files), mPrograms{
+                         {{BuildProgram(kFragmentShader)}, {BuildProgram(kCopyShader)}, {BuildProgram(kFlatShader)}}}
 {
     if (!IsReady())
         return;
@@ -437,9 +438,12 @@ void GlRenderer::Flush()
     mRun.target.reset();
 }
 
-// The copy shader gives what the full one gives for white vertices that ask for no premultiplying and full cover.
-GlRenderer::Shading GlRenderer::ShadingOf(const Run& run)
+// The copy shader gives what the full one gives for white vertices that ask for no premultiplying and full cover, and
+// the flat one what it gives from the white picture.
+GlRenderer::Shading GlRenderer::ShadingOf(const Run& run) const
 {
+    if (run.texture == mWhite)
+        return Shading::Flat;
     const bool copies = std::ranges::all_of(run.vertices, [](const GlVertex& vertex) {
         return vertex.plain.color == Color{} && vertex.premultiply == 0 && vertex.cover == 255;
     });

@@ -91,7 +91,7 @@ private:
     };
     struct KeptLayer;
 
-    enum class Shading { Full, Copy };
+    enum class Shading { Full, Copy, Flat };
     struct Program {
         unsigned name = 0;
         int transform = -1;
@@ -104,7 +104,7 @@ private:
     std::shared_ptr<GlTexture> MakeTexture(int width, int height, const void* rgba);
     void BindFramebuffer(const Texture* target);
     void ApplyState(const RenderState& wanted, const Texture* target, const Viewport& view);
-    static Shading ShadingOf(const Run& run);
+    Shading ShadingOf(const Run& run) const;
     void UseProgram(Shading shading);
     void Submit(const Run& run, const Texture* target, const Viewport& view);
     void CapAtShade(const Run& run, const Texture* target, const Viewport& view);
@@ -130,7 +130,7 @@ private:
 
     const Files& mFiles;
     Viewport mViewport;
-    std::array<Program, 2> mPrograms;
+    std::array<Program, 3> mPrograms;
     bool mSoftware = false; // the driver rasterises on the processor
     bool mCanCap = false;   // it blends to the lesser of two colours
     std::shared_ptr<GlTexture> mWhite;

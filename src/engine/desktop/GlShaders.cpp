@@ -54,6 +54,14 @@ const char kFragmentShader[] = R"(
         gl_FragColor = vec4(color.rgb * mix(1.0, color.a, blend.x), color.a * blend.y);
     })";
 
+const char kFlatShader[] = R"(
+    varying vec4 tint;
+    varying vec2 blend;
+    void main()
+    {
+        gl_FragColor = vec4(tint.rgb * mix(1.0, tint.a, blend.x), tint.a * blend.y);
+    })";
+
 const char kCopyShader[] = R"(
     void main()
     {

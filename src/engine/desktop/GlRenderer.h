@@ -15,17 +15,17 @@
 // painted, the picture is read back and sorted in tiles: the clear ones are left out when it is shown, and the opaque
 // ones are drawn without blending, which spares software GL from reading the window back. When the runs change and
 // then stay the same again, the picture is painted again only around the triangles that differ from those it holds,
-// under a scissor, and only the tiles there are read back. A picture shown as it is takes a shader that only samples.
-// Upright rectangles drawn to the window are cut around the box that the state hides, which opaque pixels drawn later
-// will cover. Under a shade, what additive runs add up to is brought back to the shade
-// with a second pass that keeps the lesser colour.
+// under a scissor, and only the tiles there are read back. A picture shown as it is takes a shader that only samples,
+// and plain colour one that samples nothing. Upright rectangles drawn to the window are cut around the box that the
+// state hides, which opaque pixels drawn later will cover. Under a shade, what additive runs add up to is brought back
+// to the shade with a second pass that keeps the lesser colour.
 //
 // Software GL also keeps each batch of drawing, with a reference to every texture that it read, until it needs that
 // batch again, and it starts a new batch whenever drawing moves to another framebuffer before the last batch has been
 // rasterised. Painting a hundred targets in a row would leave a hundred batches holding textures long deleted, tens of
 // MB. So there, drawing that leaves a render target waits until the target is painted.
 //
-// The two shaders are in GlShaders.h, and the sorting of a kept picture's tiles in Tiles.h.
+// The shaders are in GlShaders.h, and the sorting of a kept picture's tiles in Tiles.h.
 #pragma once
 
 #include "engine/Files.h"

@@ -408,8 +408,9 @@ constexpr ScreenShow kScreens[]{
     {"high scores", "scores", nullptr},
     {"options over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_OPTIONS); }},
     {"help over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_HOW_TO_PLAY); }},
-    {"the quit question over the title", "title", [](FullGame&) { OpenOverTitle(MainMenu::BUTTON_QUIT); }},
     {"game mode over the map", "map", [](FullGame&) { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); }},
+    {"the new game question over the map", "map",
+     [](FullGame&) { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_NEW_GAME); }},
     {"pause over the level", "level", PauseLevel},
 };
 constexpr size_t kScreenCount = std::size(kScreens);

@@ -320,6 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
             ShownScreen{"pause", "level", [] { GameDriver::Top<GameBoard>()->ButtonDepress(GAME_BUTTON_MENU); },
                         DialogLayers<LevelLayers>},
             ShownScreen{"map", "map", nullptr, BackdropLayer},
+            ShownScreen{"newgame", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_NEW_GAME); },
+                        DialogLayers<BackdropLayer>},
             ShownScreen{"mode", "map", [] { GameDriver::Top<GameMap>()->ButtonDepress(MAP_ACTION_PLAY); },
                         DialogLayers<BackdropLayer>},
             ShownScreen{"store", "store", nullptr, BackdropLayer},

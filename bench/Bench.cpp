@@ -125,10 +125,18 @@ private:
     std::vector<int> mStarted;
 };
 
-// With real GL in a window on the display, and the real mixer.
+// With real GL in a window on the display, and the real mixer. The window is opened as the game opens it, with the
+// depth and stencil buffers that the game asks for: software GL leaves out its fast paths for rectangles on a
+// framebuffer that has them, so a window without them would measure a faster game than players have.
 class FullGame : public GameDriver {
 public:
-    FullGame() : GameDriver({.drawEveryFrame = false, .realGl = true, .onDisplay = true}) {}
+    FullGame()
+        : GameDriver({.drawEveryFrame = false,
+                      .realGl = true,
+                      .onDisplay = true,
+                      .context = AppDelegate().GetContextAttributes()})
+    {
+    }
     ~FullGame() override { EndScene(); }
     engine::Audio& GetAudio() override { return mMixer; }
 

@@ -51,8 +51,12 @@ void HeadlessEngine::OpenGl()
 {
     std::string error;
     const engine::Size size = mOptions.glWindow.width > 0 ? mOptions.glWindow : mOptions.size;
-    mWindow = engine::Window::Open(
-        {.title = "headless", .size = size, .offscreen = !mOptions.onDisplay, .waitForDisplay = false}, error);
+    mWindow = engine::Window::Open({.title = "headless",
+                                    .size = size,
+                                    .offscreen = !mOptions.onDisplay,
+                                    .waitForDisplay = false,
+                                    .context = mOptions.context},
+                                   error);
     if (!mWindow) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::abort();

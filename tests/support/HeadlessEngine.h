@@ -31,9 +31,10 @@ struct HeadlessOptions {
     std::string dataFolder;     // empty for a fresh one; name the same one twice to restart
     bool drawEveryFrame = true; // else only Draw and Screenshot draw
     bool realGl = false;
-    bool onDisplay = false;      // with `realGl`: a window on the display, which Present shows at once
-    engine::Size size{800, 600}; // what the scene is told
-    engine::Size glWindow{};     // the real window, where it differs: the picture then lies between bars
+    bool onDisplay = false;              // with `realGl`: a window on the display, which Present shows at once
+    engine::Size size{800, 600};         // what the scene is told
+    engine::Size glWindow{};             // the real window, where it differs: the picture then lies between bars
+    engine::ContextAttributes context{}; // the real window's buffers: none but colour unless asked, as the game asks
     std::int64_t startMs = kNoonOn5March2026;
 };
 

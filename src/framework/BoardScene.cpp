@@ -226,9 +226,10 @@ void BoardScene::drawShaded(int darkness)
 }
 
 // Whole window pixels inside a part of the canvas.
-BoardScene::Hiding::Hiding(Graphics& g, std::optional<FRect> covered) : mGraphics(g)
+BoardScene::Hiding::Hiding(Graphics& g, std::optional<FRect> covered)
+    : mGraphics(g), mOuter(engine::Get().GetRenderer().State().hidden)
 {
-    engine::Box box;
+    engine::Box box = mOuter;
     if (covered) {
         const float top = float(Board::GetRealHeight()) - g.GetDisplayScaleY() * covered->y;
         const float bottom = top - g.GetDisplayScaleY() * covered->height;
@@ -244,7 +245,7 @@ BoardScene::Hiding::Hiding(Graphics& g, std::optional<FRect> covered) : mGraphic
 BoardScene::Hiding::~Hiding()
 {
     mGraphics.FlushQuads();
-    engine::Get().GetRenderer().SetHidden({});
+    engine::Get().GetRenderer().SetHidden(mOuter);
 }
 
 // Draws a stacked board over whatever shows through it.

@@ -63,7 +63,8 @@ public:
     PageSweep& pageSweep() { return mSweep; }
 
     // While it lasts, draws leave out the window pixels of a part of the canvas that opaque pixels drawn later cover,
-    // as the boards below a scroll do under its parchment.
+    // as the boards below a scroll do under its parchment. With no part, what was hidden before stays hidden, and it is
+    // hidden again afterwards.
     class Hiding {
     public:
         Hiding(Graphics& g, std::optional<FRect> covered);
@@ -73,6 +74,7 @@ public:
 
     private:
         Graphics& mGraphics;
+        engine::Box mOuter;
     };
 
 private:

@@ -67,8 +67,11 @@ void DesktopEngine::RunFrame(float seconds)
 
     const Viewport viewport(mPictureSize, mWindow->PixelSize());
     mRenderer.BeginFrame(viewport);
+    Panel* panel = mJava.ActivePanel();
+    if (panel)
+        mRenderer.SetHidden(panel->Covered(viewport));
     GetScene()->draw();
-    if (Panel* panel = mJava.ActivePanel())
+    if (panel)
         panel->Draw(mRenderer, viewport);
     mRenderer.Flush();
     mWindow->Present();

@@ -35,7 +35,15 @@ public:
 
     // The viewport is in the units of mouse positions.
     void Handle(const SDL_Event& event, const Viewport& viewport);
+    // The veil over the game, then the panel.
     void Draw(GlRenderer& renderer, const Viewport& viewport);
+
+    // Picture units from the bottom left: where the panel's picture has only opaque pixels, so that neither the game
+    // nor the veil need be drawn there, which spares software GL much of a frame.
+    Box Covered(const Viewport& viewport) const;
+    // The panel painted at a scale, in the window pixels of ShownArea.
+    Canvas Painted(float scale) const;
+    Area ShownArea(float scale) const;
 
     bool IsClosed() const { return mClosed; }
     bool Ticked() const { return mTicked; }

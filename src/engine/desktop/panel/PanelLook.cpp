@@ -108,25 +108,52 @@ void Panel::LayOut(Size picture)
             {right - kButtonWidth - float(i) * (kButtonWidth + kGap), y + 4, kButtonWidth, kButtonHeight});
 }
 
-void Panel::Draw(GlRenderer& renderer, const Viewport& viewport)
+// Whole window pixels, so that the text is not resampled.
+Area Panel::ShownArea(float scale) const
 {
-    // Whole window pixels, so that the text is not resampled.
-    const float scale = viewport.Scale();
     Area area = mFrame.Inset(-kShadowReach);
     area.x = std::floor(area.x * scale) / scale;
     area.y = std::floor(area.y * scale) / scale;
+    return area;
+}
+
+Canvas Panel::Painted(float scale) const
+{
+    Canvas canvas(ShownArea(scale), scale, mFonts);
+    Paint(canvas);
+    return canvas;
+}
+
+// Inside the rounded corners, and whole window pixels inside the frame's smoothed edge at any scale.
+Box Panel::Covered(const Viewport& viewport) const
+{
+    const float edge = 2 / viewport.Scale() + 1;
+    const auto pictureHeight = float(viewport.picture.height);
+    const auto left = int(std::ceil(mFrame.x + edge));
+    const auto right = int(std::floor(mFrame.x + mFrame.width - edge));
+    const auto bottom = int(std::ceil(pictureHeight - (mFrame.y + mFrame.height) + kRadius + edge));
+    const auto top = int(std::floor(pictureHeight - mFrame.y - kRadius - edge));
+    return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+void Panel::Draw(GlRenderer& renderer, const Viewport& viewport)
+{
+    const float scale = viewport.Scale();
     if (!mPicture || mPaintedScale != scale) {
-        Canvas canvas(area, scale, mFonts);
-        Paint(canvas);
-        mPicture = renderer.Upload(canvas.GetPixels());
+        mPicture = renderer.Upload(Painted(scale).GetPixels());
+        // Its pixels lie on the window's, where smoothing would change nothing but the cost.
+        mPicture->SetFilter(Filter::Nearest);
         mPaintedScale = scale;
     }
 
+    const Area area = ShownArea(scale);
     const float pictureHeight = float(viewport.picture.height);
     renderer.LoadMatrix({});
     renderer.SetBlend({});
     renderer.SetScissorTest(false);
+    renderer.SetHidden(Covered(viewport));
     renderer.DrawSolidRect({0, 0}, {float(viewport.picture.width), pictureHeight}, kVeil);
+    renderer.SetHidden({});
     const auto corner = [&](float u, float v) {
         return Vertex{area.x + u * float(mPicture->Width()) / scale,
                       pictureHeight - area.y - v * float(mPicture->Height()) / scale, u, v};

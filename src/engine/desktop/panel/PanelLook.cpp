@@ -127,7 +127,9 @@ Canvas Panel::Painted(float scale) const
 // Inside the rounded corners, and whole window pixels inside the frame's smoothed edge at any scale.
 Box Panel::Covered(const Viewport& viewport) const
 {
-    const float edge = 2 / viewport.Scale() + 1;
+    constexpr float kSmoothedEdge = 2; // window pixels
+    constexpr float kSlack = 1;        // picture units
+    const float edge = kSmoothedEdge / viewport.Scale() + kSlack;
     const auto pictureHeight = float(viewport.picture.height);
     const auto left = int(std::ceil(mFrame.x + edge));
     const auto right = int(std::floor(mFrame.x + mFrame.width - edge));
